@@ -1,0 +1,7 @@
+#include "PluginProcessor.h"
+
+void SolvaneOrvinXAudioProcessor::fillEngineParameters (SolvaneEngineParameters&) const {}
+void SolvaneOrvinXAudioProcessor::fillFxParameters (MarloFxParameters& record, int performanceMode) const
+{
+    record.performanceMode = performanceMode;
+}

@@ -1,0 +1,3 @@
+#include "PluginProcessor.h"
+
+SolvaneOrvinXAudioProcessor::PresetData SolvaneOrvinXAudioProcessor::evolveCurrentSolvanePreset() { return captureCurrentPresetData(); }

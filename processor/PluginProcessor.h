@@ -1,0 +1,194 @@
+#pragma once
+
+#include "EngineParameters.h"
+#include "MarloFxEngine.h"
+#include "PresetData.h"
+#include "SolvaneEngine.h"
+#include "SolvaneModulationEngine.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+class SolvaneOrvinXAudioProcessor : public juce::AudioProcessor
+{
+public:
+    using PresetData = SolvaneOrvinXPresetData;
+
+    static constexpr int parameterCount = 385;
+    static constexpr int matrixSlotCount = 12;
+    static constexpr int matrixSourceCount = 12;
+    static constexpr int modulationTargetCount = 207;
+    static constexpr int telemetryEntryCount = 32;
+
+    struct LfoPhaseSnapshot
+    {
+        std::array<float, 3> lfoPhases {};
+        std::array<float, 2> randomValues {};
+    };
+
+    struct MotionEnvelopeSnapshot
+    {
+        std::array<float, 4> values {};
+        std::array<std::int32_t, 4> stages {};
+        std::array<float, 4> progress {};
+    };
+
+    struct OutputMeterLevels
+    {
+        float left = 0.0f;
+        float right = 0.0f;
+    };
+
+    struct EnvelopeTelemetrySnapshot
+    {
+        std::array<SolvaneEngine::VoiceTelemetry, telemetryEntryCount> voices {};
+    };
+
+    SolvaneOrvinXAudioProcessor();
+    ~SolvaneOrvinXAudioProcessor() override;
+
+    const juce::String getName() const override;
+    void prepareToPlay (double hostSampleRate, int samplesPerBlock) override;
+    void releaseResources() override;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    using juce::AudioProcessor::processBlock;
+    double getTailLengthSeconds() const override;
+    bool acceptsMidi() const override;
+    bool producesMidi() const override;
+    bool isMidiEffect() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+    bool hasEditor() const override;
+    int getNumPrograms() override;
+    int getCurrentProgram() override;
+    void setCurrentProgram (int index) override;
+    const juce::String getProgramName (int index) override;
+    void changeProgramName (int index, const juce::String& newName) override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+    bool isBusesLayoutSupported (const BusesLayout& layouts) const override;
+
+    // Frame
+    void requestPanic();
+    void resetToInitialSound();
+    void resetPerformanceMidiSources();
+    float readParameter (juce::StringRef parameterID, float fallback) const;
+    static float outputGainForParameter (float p);
+
+    // Parameter layout
+    static juce::AudioProcessorValueTreeState::ParameterLayout createParameterLayout();
+
+    // Modulation matrix and performance sources
+    static juce::StringArray getMatrixSourceNames();
+    static juce::StringArray getMatrixTargetNames();
+    static juce::String getMatrixSourceName (int index);
+    static juce::String getMatrixTargetName (int index);
+    static juce::String getMatrixTargetParameterID (int index);
+    int findMatrixTargetIndex (const char* parameterID) const;
+    int findMatrixTargetIndex (const juce::String& parameterID) const;
+    float readModulatedParameter (const char* parameterID, float fallback) const;
+    static void addDefaultPerformanceExpressionRoutes (PresetData& preset);
+
+    // Editor read-outs
+    LfoPhaseSnapshot getLfoPhaseSnapshot() const;
+    MotionEnvelopeSnapshot getMotionEnvelopeSnapshot() const;
+    float getModulationLedAmountForParameter (const juce::String& parameterID) const;
+    OutputMeterLevels getOutputMeterLevels() const;
+    EnvelopeTelemetrySnapshot getEnvelopeTelemetrySnapshot() const;
+
+    // Capturing and applying a sound, preset tree
+    PresetData captureCurrentPresetData() const;
+    void applyPresetData (const PresetData& preset);
+    juce::ValueTree presetToValueTree (const PresetData& preset) const;
+    PresetData presetFromValueTree (const juce::ValueTree& tree) const;
+
+    // Preset catalogue
+    int getBuiltInFactoryPresetCount() const;
+    PresetData getPresetData (int index) const;
+    juce::StringArray getFactoryCategories() const;
+    std::vector<int> getPresetIndicesForCategory (const juce::String& category) const;
+    juce::StringArray getFactoryPresetNames (const juce::String& category) const;
+    int getPresetIndexForCategoryPosition (const juce::String& category, int position) const;
+    int findFactoryPresetIndex (const juce::String& category, const juce::String& name) const;
+    void loadFactoryPreset (int index);
+    int getCurrentPresetIndex() const;
+    juce::String getCurrentPresetName() const;
+    juce::String getCurrentPresetCategory() const;
+    bool isCurrentPresetFactory() const;
+
+    // User preset files and favourites
+    juce::File getUserPresetDirectory() const;
+    juce::File getPresetFavouritesFile() const;
+    juce::String makePresetFavouriteId (const juce::String& name, bool isFactory) const;
+    bool isPresetFavourite (const juce::String& name, bool isFactory) const;
+    bool isCurrentPresetFavourite() const;
+    bool toggleCurrentPresetFavourite();
+    bool saveCurrentPresetToFile (const juce::File& file, const juce::String& name, const juce::String& category);
+    bool loadUserPresetFromFile (const juce::File& file);
+
+    // Random and evolved presets
+    PresetData createRandomSolvanePreset();
+    PresetData evolveCurrentSolvanePreset();
+
+    juce::AudioProcessorValueTreeState& getValueTreeState() noexcept { return apvts; }
+
+private:
+    void initialiseTargetCaches();
+    void zeroModulationState();
+    void updatePerformanceMidiSources (const juce::MidiBuffer& midi, int numSamples);
+    void updateModulationFrame (int numSamples, const juce::MidiBuffer& midi);
+    void fillEngineParameters (SolvaneEngineParameters& record) const;
+    void fillFxParameters (MarloFxParameters& record, int performanceMode) const;
+    void writeParameter (const juce::String& parameterID, float value);
+
+    void initialiseFactoryPresets();
+    void loadPresetFavouritesFromDisk();
+    void savePresetFavouritesToDisk() const;
+    int addOrReplaceUserPreset (const PresetData& preset);
+    void reloadUserPresetsFromDisk();
+
+    juce::AudioProcessorValueTreeState apvts;
+    std::vector<PresetData> factoryPresets;
+    std::vector<PresetData> userPresets;
+    juce::StringArray favouritePresetIds;
+
+    juce::String currentPresetName { "Aurelium Thread" };
+    juce::String currentPresetCategory { "Leads" };
+    bool currentPresetIsFactory = true;
+    int currentPresetIndex = -1;
+    std::int64_t currentPresetSeed = 1;
+
+    SolvaneEngine engine;
+    SolvaneModulationEngine modulationEngine;
+    MarloFxEngine fxEngine;
+
+    juce::SmoothedValue<float, juce::ValueSmoothingTypes::Linear> outputGain;
+    std::atomic<float> outputMeterLeft { 0.0f };
+    std::atomic<float> outputMeterRight { 0.0f };
+
+    std::array<float, modulationTargetCount> modulationOffsets {};
+    std::array<std::atomic<float>*, modulationTargetCount> targetRawValues {};
+    std::array<juce::RangedAudioParameter*, modulationTargetCount> targetParameters {};
+    std::array<std::uint32_t, modulationTargetCount> targetIdHashes {};
+    std::array<std::atomic<float>, modulationTargetCount> modulationLedAmounts {};
+
+    // Read-out copies written once per block by the audio thread, read by the editor.
+    std::array<std::atomic<float>, 3> lfoPhaseReadout {};
+    std::array<std::atomic<float>, 2> randomValueReadout {};
+    std::array<std::atomic<float>, 4> motionEnvelopeValueReadout {};
+    std::array<std::atomic<std::int32_t>, 4> motionEnvelopeStageReadout {};
+    std::array<std::atomic<float>, 4> motionEnvelopeProgressReadout {};
+
+    float modWheelTarget = 0.0f;
+    float modWheelValue = 0.0f;
+    float aftertouchTarget = 0.0f;
+    float aftertouchValue = 0.0f;
+
+    double sampleRate = 44100.0;
+    std::atomic<bool> panicRequested { false };
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SolvaneOrvinXAudioProcessor)
+};
