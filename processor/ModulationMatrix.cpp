@@ -1,10 +1,37 @@
 #include "PluginProcessor.h"
 
-juce::StringArray SolvaneOrvinXAudioProcessor::getMatrixSourceNames() { return { "Off" }; }
-juce::StringArray SolvaneOrvinXAudioProcessor::getMatrixTargetNames() { return { "Off" }; }
-juce::String SolvaneOrvinXAudioProcessor::getMatrixSourceName (int) { return "Off"; }
-juce::String SolvaneOrvinXAudioProcessor::getMatrixTargetName (int) { return "Off"; }
-juce::String SolvaneOrvinXAudioProcessor::getMatrixTargetParameterID (int) { return {}; }
+#include "ModulationTargets.h"
+
+juce::StringArray SolvaneOrvinXAudioProcessor::getMatrixSourceNames()
+{
+    juce::StringArray names;
+    for (const auto* name : solvane::getMatrixSourceNameTable())
+        names.add (name);
+    return names;
+}
+
+juce::StringArray SolvaneOrvinXAudioProcessor::getMatrixTargetNames()
+{
+    static const juce::StringArray names = solvane::makeSolvaneTargetNames();
+    return names;
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getMatrixSourceName (int index)
+{
+    return solvane::getMatrixSourceNameTable()[static_cast<size_t> (juce::jlimit (0, solvane::modulationSourceCount - 1, index))];
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getMatrixTargetName (int index)
+{
+    const auto row = static_cast<size_t> (juce::jlimit (0, solvane::modulationTargetRowCount - 1, index));
+    return juce::String::fromUTF8 (solvane::getMatrixTargetDescriptors()[row].displayName);
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getMatrixTargetParameterID (int index)
+{
+    const auto row = static_cast<size_t> (juce::jlimit (0, solvane::modulationTargetRowCount - 1, index));
+    return solvane::getMatrixTargetDescriptors()[row].parameterID;
+}
 int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const char*) const { return 0; }
 int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const juce::String&) const { return 0; }
 
