@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineParameters.h"
+#include "SolvaneVoice.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
@@ -13,6 +14,8 @@ class SolvaneEngine
 {
 public:
     static constexpr int maxVoices = 24;
+
+    using Voice = SolvaneVoice;
 
     struct VoiceTelemetry
     {
