@@ -32,8 +32,21 @@ juce::String SolvaneOrvinXAudioProcessor::getMatrixTargetParameterID (int index)
     const auto row = static_cast<size_t> (juce::jlimit (0, solvane::modulationTargetRowCount - 1, index));
     return solvane::getMatrixTargetDescriptors()[row].parameterID;
 }
-int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const char*) const { return 0; }
-int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const juce::String&) const { return 0; }
+int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const char* parameterID) const
+{
+    if (parameterID == nullptr || *parameterID == 0)
+        return 0;
+    return findMatrixTargetIndex (juce::String (parameterID));
+}
+
+int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const juce::String& parameterID) const
+{
+    const auto& rows = solvane::getMatrixTargetDescriptors();
+    for (int row = 1; row < solvane::modulationTargetRowCount; ++row)
+        if (parameterID == rows[static_cast<size_t> (row)].parameterID)
+            return row;
+    return 0;
+}
 
 float SolvaneOrvinXAudioProcessor::readModulatedParameter (const char* parameterID, float fallback) const
 {
@@ -42,7 +55,6 @@ float SolvaneOrvinXAudioProcessor::readModulatedParameter (const char* parameter
     return fallback;
 }
 
-void SolvaneOrvinXAudioProcessor::addDefaultPerformanceExpressionRoutes (PresetData&) {}
 void SolvaneOrvinXAudioProcessor::initialiseTargetCaches() {}
 void SolvaneOrvinXAudioProcessor::updatePerformanceMidiSources (const juce::MidiBuffer&, int) {}
 void SolvaneOrvinXAudioProcessor::updateModulationFrame (int, const juce::MidiBuffer&) {}

@@ -1,0 +1,3 @@
+#include "PluginProcessor.h"
+
+void SolvaneOrvinXAudioProcessor::addDefaultPerformanceExpressionRoutes (PresetData&) {}
