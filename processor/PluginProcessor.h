@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class SolvaneOrvinXAudioProcessor : public juce::AudioProcessor
@@ -149,6 +150,7 @@ private:
     void savePresetFavouritesToDisk() const;
     int addOrReplaceUserPreset (const PresetData& preset);
     void reloadUserPresetsFromDisk();
+    std::optional<PresetData> readUserPresetFile (const juce::File& file) const;
 
     juce::AudioProcessorValueTreeState apvts;
     std::vector<PresetData> factoryPresets;
