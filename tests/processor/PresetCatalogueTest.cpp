@@ -70,7 +70,9 @@ TEST_F (PresetCatalogue, UserPresetsAndFavourites)
     juce::String fifthLead;
     {
         SolvaneOrvinXAudioProcessor probe;
-        fifthLead = probe.getPresetData (probe.getPresetIndicesForCategory ("Leads")[4]).name;
+        const auto leads = probe.getPresetIndicesForCategory ("Leads");
+        ASSERT_GE (leads.size(), 5u);
+        fifthLead = probe.getPresetData (leads[4]).name;
     }
     writeFavourites ("F:" + fifthLead + "\r\nU:Velvet Bed");
 
