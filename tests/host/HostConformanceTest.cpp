@@ -130,8 +130,10 @@ TEST (HostState, RestoresIntoAnotherInstance)
     ASSERT_NE (second, nullptr);
 
     auto& firstParameters = first->getParameters();
-    for (const int index : { 2, 11, 100, 213, 307 })
-        firstParameters[index]->setValueNotifyingHost (0.25f);
+    // Legal values only: a switch would snap anything else, and the host keeps what it sent.
+    const std::pair<int, float> changes[] = { { 2, 0.0f }, { 11, 0.5f }, { 100, 0.0f }, { 213, 1.0f }, { 307, 1.0f } };
+    for (const auto& [index, value] : changes)
+        firstParameters[index]->setValueNotifyingHost (value);
 
     juce::MemoryBlock state;
     first->getStateInformation (state);
