@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
 #include <functional>
 
 namespace
@@ -71,20 +73,17 @@ void runPresetCases (const char* name, const std::vector<FieldCase>& fields)
         EXPECT_NEAR (field.actual (preset), field.expected, std::abs (field.expected) * tolerance + tolerance) << field.what;
 }
 
-float slot (const PresetData& p, int index, int what)
+float slotSource (const PresetData& p, size_t slot)
 {
-    const auto s = static_cast<size_t> (index);
-    switch (what)
-    {
-        case 0:
-            return p.matrixEnabled[s] ? 1.0f : 0.0f;
-        case 1:
-            return static_cast<float> (p.matrixSource[s]);
-        case 2:
-            return static_cast<float> (p.matrixTarget[s]);
-        default:
-            return p.matrixAmount[s];
-    }
+    return static_cast<float> (p.matrixSource[slot]);
+}
+float slotTarget (const PresetData& p, size_t slot)
+{
+    return static_cast<float> (p.matrixTarget[slot]);
+}
+float slotAmount (const PresetData& p, size_t slot)
+{
+    return p.matrixAmount[slot];
 }
 
 float row (const char* id)
@@ -165,9 +164,9 @@ TEST (FactoryPresetIdentities, EdgeCases)
                     {{"gestureContactPosition", [] (const PresetData& p) { return p.gestureContactPosition; }, 0.6596f},
                      {"lfo1Shape", [] (const PresetData& p) { return static_cast<float> (p.lfo1Shape); }, 0.0f},
                      {"lfo1Enabled", [] (const PresetData& p) { return p.lfo1Enabled ? 1.0f : 0.0f; }, 1.0f},
-                     {"slot 1 source", [] (const PresetData& p) { return slot (p, 0, 1); }, 1.0f},
-                     {"slot 1 target", [] (const PresetData& p) { return slot (p, 0, 2); }, row ("gestureMotion")},
-                     {"slot 1 amount", [] (const PresetData& p) { return slot (p, 0, 3); }, -0.061f}});
+                     {"slot 1 source", [] (const PresetData& p) { return slotSource (p, 0); }, 1.0f},
+                     {"slot 1 target", [] (const PresetData& p) { return slotTarget (p, 0); }, row ("gestureMotion")},
+                     {"slot 1 amount", [] (const PresetData& p) { return slotAmount (p, 0); }, -0.061f}});
 
     runPresetCases ("Breath Beyond Strings", // identity row 3, movement source 7
                     {{"modEnv3Enabled", [] (const PresetData& p) { return p.modEnv3Enabled ? 1.0f : 0.0f; }, 1.0f},
@@ -175,9 +174,9 @@ TEST (FactoryPresetIdentities, EdgeCases)
                      {"modEnv1Attack", [] (const PresetData& p) { return p.modEnv1Attack; }, 0.03f + 0.28f * 0.92f},
                      {"modEnv1Release", [] (const PresetData& p) { return p.modEnv1Release; }, 0.6f + 2.6f * 0.36f},
                      {"modEnv3Attack", [] (const PresetData& p) { return p.modEnv3Attack; }, 1.2f},
-                     {"slot 1 source", [] (const PresetData& p) { return slot (p, 0, 1); }, 8.0f},
-                     {"slot 1 target", [] (const PresetData& p) { return slot (p, 0, 2); }, row ("ensembleToneVariation")},
-                     {"slot 1 amount", [] (const PresetData& p) { return slot (p, 0, 3); }, -0.124f}});
+                     {"slot 1 source", [] (const PresetData& p) { return slotSource (p, 0); }, 8.0f},
+                     {"slot 1 target", [] (const PresetData& p) { return slotTarget (p, 0); }, row ("ensembleToneVariation")},
+                     {"slot 1 amount", [] (const PresetData& p) { return slotAmount (p, 0); }, -0.124f}});
 
     // Variants 1, 2 and 3 scale the wood that the profiles left; 0 and 4 only raise it.
     struct WoodCase
@@ -205,8 +204,8 @@ TEST (FactoryPresetRoles, NamedPresets)
                      {"lfo1Shape", [] (const PresetData& p) { return static_cast<float> (p.lfo1Shape); }, 3.0f},
                      {"lfo1Smooth", [] (const PresetData& p) { return p.lfo1Smooth; }, 0.04f},
                      {"delayTime", [] (const PresetData& p) { return p.delayTime; }, 0.125f},
-                     {"slot 2 source", [] (const PresetData& p) { return slot (p, 1, 1); }, 1.0f},
-                     {"slot 2 target", [] (const PresetData& p) { return slot (p, 1, 2); }, row ("filterMotion")}});
+                     {"slot 2 source", [] (const PresetData& p) { return slotSource (p, 1); }, 1.0f},
+                     {"slot 2 target", [] (const PresetData& p) { return slotTarget (p, 1); }, row ("filterMotion")}});
 
     runPresetCases ("Last Light Vowel",
                     {{"filterFormantShift", [] (const PresetData& p) { return p.filterFormantShift; }, 11.5f},
@@ -215,30 +214,30 @@ TEST (FactoryPresetRoles, NamedPresets)
                      {"filter2Model", [] (const PresetData& p) { return static_cast<float> (p.filter2Model); }, 2.0f},
                      {"filter1Mode", [] (const PresetData& p) { return static_cast<float> (p.filter1Mode); }, 1.0f},
                      {"filter1Cutoff", [] (const PresetData& p) { return p.filter1Cutoff; }, 877.6f},
-                     {"slot 2 source", [] (const PresetData& p) { return slot (p, 1, 1); }, 7.0f},
+                     {"slot 2 source", [] (const PresetData& p) { return slotSource (p, 1); }, 7.0f},
                      {"modEnv2Enabled", [] (const PresetData& p) { return p.modEnv2Enabled ? 1.0f : 0.0f; }, 1.0f}});
 
     runPresetCases ("Friction Scar",
                     {{"delayType", [] (const PresetData& p) { return static_cast<float> (p.delayType); }, 0.0f},
                      {"mainAttack", [] (const PresetData& p) { return p.mainAttack; }, 0.004f},
                      {"gestureAttackTransient", [] (const PresetData& p) { return p.gestureAttackTransient; }, 1.0f},
-                     {"slot 2 source", [] (const PresetData& p) { return slot (p, 1, 1); }, 4.0f},
-                     {"slot 2 target", [] (const PresetData& p) { return slot (p, 1, 2); }, row ("filterMotion")},
+                     {"slot 2 source", [] (const PresetData& p) { return slotSource (p, 1); }, 4.0f},
+                     {"slot 2 target", [] (const PresetData& p) { return slotTarget (p, 1); }, row ("filterMotion")},
                      {"rnd1Enabled", [] (const PresetData& p) { return p.rnd1Enabled ? 1.0f : 0.0f; }, 1.0f}});
 
     runPresetCases ("Bow Shock",
                     {{"delayType", [] (const PresetData& p) { return static_cast<float> (p.delayType); }, 1.0f},
-                     {"slot 2 source", [] (const PresetData& p) { return slot (p, 1, 1); }, 5.0f},
-                     {"slot 2 target", [] (const PresetData& p) { return slot (p, 1, 2); }, row ("shapeInharmonicity")}});
+                     {"slot 2 source", [] (const PresetData& p) { return slotSource (p, 1); }, 5.0f},
+                     {"slot 2 target", [] (const PresetData& p) { return slotTarget (p, 1); }, row ("shapeInharmonicity")}});
 
     // Motion v 4: movement, LFO and random routes in slots 1 to 3, expression routes after them.
     runPresetCases ("Circular Rosin",
-                    {{"slot 2 source", [] (const PresetData& p) { return slot (p, 1, 1); }, 1.0f},
-                     {"slot 2 target", [] (const PresetData& p) { return slot (p, 1, 2); }, row ("mainBrightness")},
-                     {"slot 3 source", [] (const PresetData& p) { return slot (p, 2, 1); }, 4.0f},
-                     {"slot 3 target", [] (const PresetData& p) { return slot (p, 2, 2); }, row ("ensembleToneVariation")},
-                     {"slot 3 amount", [] (const PresetData& p) { return slot (p, 2, 3); }, 0.12f},
-                     {"slot 4 source", [] (const PresetData& p) { return slot (p, 3, 1); }, 10.0f}});
+                    {{"slot 2 source", [] (const PresetData& p) { return slotSource (p, 1); }, 1.0f},
+                     {"slot 2 target", [] (const PresetData& p) { return slotTarget (p, 1); }, row ("mainBrightness")},
+                     {"slot 3 source", [] (const PresetData& p) { return slotSource (p, 2); }, 4.0f},
+                     {"slot 3 target", [] (const PresetData& p) { return slotTarget (p, 2); }, row ("ensembleToneVariation")},
+                     {"slot 3 amount", [] (const PresetData& p) { return slotAmount (p, 2); }, 0.12f},
+                     {"slot 4 source", [] (const PresetData& p) { return slotSource (p, 3); }, 10.0f}});
 }
 
 TEST (FactoryPresetRoles, LeadsStayNarrowerThanTheirIdentityAllows)
