@@ -1,6 +1,8 @@
 #include "FactoryPresetBuilder.h"
 #include "PluginProcessor.h"
 
+#include <algorithm>
+
 namespace solvane::factory
 {
 namespace
