@@ -245,9 +245,12 @@ TEST (HostStateRobustness, StateSavedMidNoteRestoresIntoANewInstance)
     second->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
     second->prepareToPlay (sampleRate, blockSize);
 
-    for (int i = 0; i < ownParameterCount; ++i)
-        EXPECT_NEAR (second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue(), 1.0e-5f)
-            << second->getParameters()[i]->getName (64);
+    // The host's own view holds what it sent while the plug-in snapped those values to
+    // legal ones, so compare what the instances store: saving the restored instance must
+    // give back the very same state.
+    juce::MemoryBlock restored;
+    second->getStateInformation (restored);
+    EXPECT_TRUE (restored == state);
 
     RenderCheck check;
     for (int block = 0; block < 50; ++block)
