@@ -2,6 +2,13 @@
 
 class Favourites : public PresetLibraryTest
 {
+protected:
+    static juce::String fileBytes()
+    {
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE (favouritesFile().loadFileAsData (bytes));
+        return bytes.toString();
+    }
 };
 
 TEST_F (Favourites, ToggleWritesTheExactFile)
@@ -12,14 +19,11 @@ TEST_F (Favourites, ToggleWritesTheExactFile)
 
     EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
     EXPECT_TRUE (processor.isCurrentPresetFavourite());
-    juce::MemoryBlock bytes;
-    ASSERT_TRUE (favouritesFile().loadFileAsData (bytes));
-    EXPECT_EQ (bytes.toString(), "F:" + name);
+    EXPECT_EQ (fileBytes(), "F:" + name);
 
     processor.loadFactoryPreset (1);
     EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
-    ASSERT_TRUE (favouritesFile().loadFileAsData (bytes));
-    EXPECT_EQ (bytes.toString(), "F:" + name + "\r\nF:" + processor.getCurrentPresetName());
+    EXPECT_EQ (fileBytes(), "F:" + name + "\r\nF:" + processor.getCurrentPresetName());
 
     EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
     processor.loadFactoryPreset (0);
