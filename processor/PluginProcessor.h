@@ -189,6 +189,20 @@ private:
     float aftertouchTarget = 0.0f;
     float aftertouchValue = 0.0f;
 
+    // Modulation-source settings and matrix slots, resolved once at construction so the
+    // block never looks a parameter up by its ID.
+    static constexpr int modulationSettingCount = 50;
+    struct ModulationParameterCache
+    {
+        std::atomic<float>* bypass = nullptr;
+        std::array<std::atomic<float>*, 9> sourceEnabled {};
+        std::array<std::atomic<float>*, 3> lfoShape {};
+        std::array<int, modulationSettingCount> settingRows {};
+        std::array<std::array<std::atomic<float>*, 4>, matrixSlotCount> slots {};
+    };
+    ModulationParameterCache modulationCache;
+    float readModulatedTarget (int row, float fallback) const;
+
     double sampleRate = 44100.0;
     std::atomic<bool> panicRequested { false };
 
