@@ -110,3 +110,180 @@ TEST (ProcessorFrame, ReadParameterFallsBackForUnknownIds)
     EXPECT_FLOAT_EQ (processor.readParameter ("output", -1.0f),
                      processor.getValueTreeState().getRawParameterValue ("output")->load());
 }
+
+namespace
+{
+void setParameter (SolvaneOrvinXAudioProcessor& processor, const char* id, float plainValue)
+{
+    auto* parameter = processor.getValueTreeState().getParameter (id);
+    ASSERT_NE (parameter, nullptr) << id;
+    parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+}
+
+juce::MidiBuffer heldChord()
+{
+    juce::MidiBuffer midi;
+    for (const auto note : { 48, 55, 60, 64 })
+        midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.9f), 0);
+    return midi;
+}
+
+// Renders the same notes through two identically prepared processors; the second one's
+// output parameter is changed before block `changeBlock`.
+struct TwinRender
+{
+    std::vector<float> reference, changed;
+};
+
+TwinRender renderTwins (double sampleRate, int blockSize, int blocks, int changeBlock, float newOutput)
+{
+    SolvaneOrvinXAudioProcessor a, b;
+    TwinRender result;
+    for (auto* processor : { &a, &b })
+        processor->prepareToPlay (sampleRate, blockSize);
+
+    juce::AudioBuffer<float> bufferA (2, blockSize), bufferB (2, blockSize);
+    for (int block = 0; block < blocks; ++block)
+    {
+        if (block == changeBlock)
+            setParameter (b, "output", newOutput);
+        auto midiA = block == 0 ? heldChord() : juce::MidiBuffer {};
+        auto midiB = midiA;
+        bufferA.clear();
+        bufferB.clear();
+        a.processBlock (bufferA, midiA);
+        b.processBlock (bufferB, midiB);
+        result.reference.insert (result.reference.end(), bufferA.getReadPointer (0), bufferA.getReadPointer (0) + blockSize);
+        result.changed.insert (result.changed.end(), bufferB.getReadPointer (0), bufferB.getReadPointer (0) + blockSize);
+    }
+    return result;
+}
+} // namespace
+
+TEST (ProcessorFrame, OutputLevelRampsLinearlyOver25Milliseconds)
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 480;
+    constexpr int changeBlock = 10;
+    const auto twins = renderTwins (sampleRate, blockSize, 16, changeBlock, 1.0f);
+
+    SolvaneOrvinXAudioProcessor probe;
+    const auto startGain = SolvaneOrvinXAudioProcessor::outputGainForParameter (probe.readParameter ("output", 0.0f));
+    const auto endGain = SolvaneOrvinXAudioProcessor::outputGainForParameter (1.0f);
+    const int rampSamples = static_cast<int> (std::floor (sampleRate * 0.025));
+    const int start = changeBlock * blockSize;
+
+    int compared = 0;
+    for (int i = 0; i < static_cast<int> (twins.reference.size()); ++i)
+    {
+        if (std::abs (twins.reference[static_cast<size_t> (i)]) < 1.0e-3f)
+            continue;
+        const auto ratio = twins.changed[static_cast<size_t> (i)] / twins.reference[static_cast<size_t> (i)];
+        const auto progress = juce::jlimit (0.0f, 1.0f, static_cast<float> (i - start + 1) / static_cast<float> (rampSamples));
+        const auto expected = i < start ? 1.0f : (startGain + (endGain - startGain) * progress) / startGain;
+        ASSERT_NEAR (ratio, expected, 2.0e-3f) << "sample " << i;
+        ++compared;
+    }
+    EXPECT_GT (compared, 1000);
+}
+
+TEST (ProcessorFrame, OutputAtZeroIsExactSilenceAfterTheRamp)
+{
+    constexpr double sampleRate = 44100.0;
+    constexpr int blockSize = 441;
+    const auto twins = renderTwins (sampleRate, blockSize, 12, 5, 0.0f);
+
+    const auto silentFrom = 5 * blockSize + static_cast<int> (std::floor (sampleRate * 0.025));
+    float before = 0.0f;
+    for (int i = 0; i < 5 * blockSize; ++i)
+        before = std::max (before, std::abs (twins.changed[static_cast<size_t> (i)]));
+    EXPECT_GT (before, 1.0e-3f);
+    for (size_t i = static_cast<size_t> (silentFrom); i < twins.changed.size(); ++i)
+        ASSERT_EQ (twins.changed[i], 0.0f) << i;
+}
+
+TEST (ProcessorFrame, MetersFallByEPerFourTenthsOfASecondWhateverTheBlockSize)
+{
+    constexpr double sampleRate = 48000.0;
+    std::vector<float> fallen;
+    for (const int blockSize : { 64, 1000, 4800 })
+    {
+        SCOPED_TRACE (blockSize);
+        SolvaneOrvinXAudioProcessor processor;
+        processor.prepareToPlay (sampleRate, blockSize);
+        juce::AudioBuffer<float> buffer (2, blockSize);
+
+        auto chord = heldChord();
+        processor.processBlock (buffer, chord);
+        for (int done = blockSize; done < 9600; done += blockSize)
+        {
+            juce::MidiBuffer none;
+            processor.processBlock (buffer, none);
+        }
+
+        // Silence the output, wait for the ramp, then watch 0.4 s of pure decay.
+        setParameter (processor, "output", 0.0f);
+        for (int done = 0; done < 4800; done += blockSize)
+        {
+            juce::MidiBuffer none;
+            processor.processBlock (buffer, none);
+        }
+        const auto start = processor.getOutputMeterLevels();
+        ASSERT_GT (start.left, 1.0e-3f);
+        for (int done = 0; done < 19200; done += blockSize)
+        {
+            juce::MidiBuffer none;
+            processor.processBlock (buffer, none);
+        }
+        const auto end = processor.getOutputMeterLevels();
+        EXPECT_NEAR (end.left / start.left, std::exp (-1.0f), 1.0e-4f);
+        EXPECT_NEAR (end.right / start.right, std::exp (-1.0f), 1.0e-4f);
+    }
+}
+
+TEST (ProcessorFrame, MonoOutputMetersBothSidesAlike)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    juce::AudioProcessor::BusesLayout layout;
+    layout.outputBuses.add (juce::AudioChannelSet::mono());
+    ASSERT_TRUE (processor.setBusesLayout (layout));
+    processor.prepareToPlay (44100.0, 512);
+
+    juce::AudioBuffer<float> buffer (1, 512);
+    for (int block = 0; block < 20; ++block)
+    {
+        auto midi = block == 0 ? heldChord() : juce::MidiBuffer {};
+        processor.processBlock (buffer, midi);
+    }
+    const auto meters = processor.getOutputMeterLevels();
+    EXPECT_GT (meters.left, 1.0e-3f);
+    EXPECT_EQ (meters.left, meters.right);
+}
+
+TEST (ProcessorFrame, AllSoundOffCutsTheEffectTails)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 512);
+    setParameter (processor, "reverb", 1.0f);
+    setParameter (processor, "reverbMix", 1.0f);
+    setParameter (processor, "reverbSize", 1.0f);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    for (int block = 0; block < 40; ++block)
+    {
+        auto midi = block == 0 ? heldChord() : juce::MidiBuffer {};
+        processor.processBlock (buffer, midi);
+    }
+
+    // Two controller-120 messages: the voices of channel 1 stop and the tails are cut.
+    juce::MidiBuffer cut;
+    cut.addEvent (juce::MidiMessage::allSoundOff (1), 0);
+    cut.addEvent (juce::MidiMessage::allSoundOff (1), 100);
+    processor.processBlock (buffer, cut);
+    for (int block = 0; block < 4; ++block)
+    {
+        juce::MidiBuffer none;
+        processor.processBlock (buffer, none);
+    }
+    EXPECT_LT (buffer.getMagnitude (0, 512), 1.0e-6f);
+}
