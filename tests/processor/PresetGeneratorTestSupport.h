@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ModulationTargets.h"
+#include "FactoryPresetBuilder.h"
 #include "PluginProcessor.h"
 #include "PresetGenerators.h"
 
@@ -8,26 +8,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 // Pieces shared by the INSPIRE and EVOLVE generator suites.
 namespace generatortest
 {
 using Preset = solvane::detail::PresetData;
 
-// The target row of an ID straight from the table, so the generators can run without a processor.
-inline int findTargetRow (const char* parameterID)
-{
-    const auto& rows = solvane::getMatrixTargetDescriptors();
-    for (int row = 1; row < solvane::modulationTargetRowCount; ++row)
-        if (std::strcmp (rows[static_cast<size_t> (row)].parameterID, parameterID) == 0)
-            return row;
-    return 0;
-}
-
+// Target rows straight from the table, so the generators can run without a processor.
 inline const solvane::detail::TargetLookup& tableLookup()
 {
-    static const solvane::detail::TargetLookup lookup = findTargetRow;
+    static const solvane::detail::TargetLookup lookup = solvane::factory::findTargetRow;
     return lookup;
 }
 

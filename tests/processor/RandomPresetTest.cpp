@@ -825,7 +825,7 @@ TEST_P (MovementRecipe, WritesItsSetupsAndFillsSlotsInOrderWithinTheBudget)
                     const auto& route = recipeCase.routes[slot];
                     ASSERT_TRUE (preset.matrixEnabled[slot]);
                     ASSERT_EQ (preset.matrixSource[slot], route.source);
-                    ASSERT_EQ (preset.matrixTarget[slot], findTargetRow (route.target)) << route.target;
+                    ASSERT_EQ (preset.matrixTarget[slot], solvane::factory::findTargetRow (route.target)) << route.target;
                     ASSERT_TRUE (inside (preset.matrixAmount[slot], route.low, route.high)) << preset.matrixAmount[slot];
                     sourceUsed[route.source] = true;
                 }
