@@ -83,6 +83,21 @@ void automateEverything (juce::AudioPluginInstance& plugin, juce::Random& random
         parameters[softClipIndex]->setValue (1.0f);
 }
 
+// Plays `blocks` blocks of stereo audio with a burst of MIDI every `notesEvery` blocks.
+RenderCheck play (juce::AudioPluginInstance& plugin, int blockSize, int blocks, juce::Random& random, int notesEvery)
+{
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    RenderCheck check;
+    for (int block = 0; block < blocks; ++block)
+    {
+        auto midi = block % notesEvery == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
+        buffer.clear();
+        plugin.processBlock (buffer, midi);
+        check.take (buffer);
+    }
+    return check;
+}
+
 int blockSizeFor (juce::Random& random, int blockSize)
 {
     return blockSize > 0 ? blockSize : 1 + random.nextInt (1500);
@@ -252,15 +267,7 @@ TEST (HostStateRobustness, StateSavedMidNoteRestoresIntoANewInstance)
     second->getStateInformation (restored);
     EXPECT_TRUE (restored == state);
 
-    RenderCheck check;
-    for (int block = 0; block < 50; ++block)
-    {
-        auto midi = block == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
-        buffer.clear();
-        second->processBlock (buffer, midi);
-        check.take (buffer);
-    }
-    EXPECT_TRUE (check.finite);
+    EXPECT_TRUE (play (*second, blockSize, 50, random, 50).finite);
 }
 
 // Blocks that are not this plug-in's state leave the instance as it was; damaged ones
@@ -312,16 +319,7 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
     }
 
     plugin->prepareToPlay (sampleRate, blockSize);
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    RenderCheck check;
-    for (int block = 0; block < 40; ++block)
-    {
-        auto midi = block == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
-        buffer.clear();
-        plugin->processBlock (buffer, midi);
-        check.take (buffer);
-    }
-    EXPECT_TRUE (check.finite);
+    EXPECT_TRUE (play (*plugin, blockSize, 40, random, 40).finite);
 }
 
 // A state whose values are out of range or not numbers at all still restores to a
@@ -360,15 +358,6 @@ TEST (HostStateRobustness, OutOfRangeAndNonFiniteValues)
     }
 
     plugin->prepareToPlay (sampleRate, blockSize);
-    juce::AudioBuffer<float> buffer (2, blockSize);
     juce::Random random (5);
-    RenderCheck check;
-    for (int block = 0; block < 100; ++block)
-    {
-        auto midi = block % 20 == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
-        buffer.clear();
-        plugin->processBlock (buffer, midi);
-        check.take (buffer);
-    }
-    EXPECT_TRUE (check.finite);
+    EXPECT_TRUE (play (*plugin, blockSize, 100, random, 20).finite);
 }
