@@ -20,8 +20,6 @@ constexpr int pitchWheelCentre = 8192;
 constexpr float softClipDrive = 1.15f;
 constexpr float softClipMakeUp = 1.2228615f; // 1 / tanh (1.15): full scale stays full scale
 constexpr int sustainDownThreshold = 64;
-constexpr int releaseStage = 4;
-constexpr int idleStage = 0;
 
 constexpr int sustainController = 64;
 constexpr int allSoundOffController = 120;
@@ -42,7 +40,7 @@ int pedalSlot (int channel) noexcept
     return channel > 0 ? std::min (channel, SolvaneEngine::midiChannelCount) - 1 : 0;
 }
 
-bool isReleasing (const SolvaneVoice& voice) noexcept { return voice.ampStage == releaseStage; }
+bool isReleasing (const SolvaneVoice& voice) noexcept { return voice.ampStage == VoiceEnvelope::release; }
 
 // Whether a candidate for stealing beats the current choice: releasing voices first, the
 // quietest of them; otherwise the oldest note. Equal candidates keep the current choice.
@@ -57,17 +55,6 @@ bool isBetterStealCandidate (const SolvaneVoice& candidate, const SolvaneVoice& 
     return candidate.noteOnOrder < choice.noteOnOrder;
 }
 
-void beginRelease (SolvaneVoice::AuxiliaryEnvelope& envelope) noexcept
-{
-    if (envelope.stage != idleStage)
-        envelope.stage = releaseStage;
-}
-
-void stopEnvelope (SolvaneVoice::AuxiliaryEnvelope& envelope) noexcept
-{
-    envelope.level = 0.0f;
-    envelope.stage = idleStage;
-}
 } // namespace
 
 void SolvaneEngine::LinearSmoother::reset (double sampleRate, double rampSeconds) noexcept
@@ -119,44 +106,18 @@ void SolvaneVoice::release (bool deferred)
     }
 
     sustained = false;
-    if (ampStage == idleStage)
+    if (ampStage == VoiceEnvelope::idle)
         return;
 
-    ampStage = releaseStage;
+    ampStage = VoiceEnvelope::release;
     samplesSinceRelease = 0;
     for (auto* envelope : { &gestureEnvelope, &bodyEnvelope, &spectralEnvelope, &filterEnvelope })
-        beginRelease (*envelope);
+        envelope->beginRelease();
 }
 
 void SolvaneVoice::forceStop()
 {
-    active = false;
-    gate = false;
-    sustained = false;
-    note = -1;
-    ampLevelLinear = 0.0f;
-    ampLevel = 0.0f;
-    transientLevel = 0.0f;
-    ampStage = idleStage;
-    for (auto* envelope : { &gestureEnvelope, &bodyEnvelope, &spectralEnvelope, &filterEnvelope })
-        stopEnvelope (*envelope);
-    samplesSinceStart = 0;
-    samplesSinceRelease = 0;
-    for (int side = 0; side < 2; ++side)
-    {
-        lastOutput[side] = 0.0f;
-        stealFadeOutput[side] = 0.0f;
-        filter1StageA[side] = {};
-        filter1StageB[side] = {};
-        filter2StageA[side] = {};
-        filter2StageB[side] = {};
-        lowFocusState[side] = 0.0f;
-        filterMix[side] = 0.0f;
-        filterMixTarget[side] = 0.0f;
-    }
-    stealFadeSamples = 0;
-    filterConfigKey = -1;
-    smoothersPrimed = false;
+    returnToIdle();
 }
 
 SolvaneEngine::SolvaneEngine()

@@ -65,6 +65,10 @@ public:
     void setRandomSeed (std::int64_t seed);
     EnvelopeTelemetrySnapshot getEnvelopeTelemetrySnapshot() const;
 
+    static int quantiseSevenPosition (float x) noexcept { return Voice::quantiseSevenPosition (x); }
+    static float midiNoteToHz (int note) noexcept { return Voice::midiNoteToHz (note); }
+    static float centsToRatio (float cents) noexcept { return Voice::centsToRatio (cents); }
+
     // Read-only view of one voice slot, for diagnostics and tests.
     const Voice& getVoice (int index) const noexcept { return voices[static_cast<size_t> (index)]; }
 
