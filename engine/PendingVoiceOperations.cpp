@@ -18,7 +18,10 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
     samplesSinceStart = samplesSinceRelease = 0;
 }
 
-void SolvaneVoice::updateForBlock (const SolvaneEngineParameters&, double, float) {}
+void SolvaneVoice::updateForBlock (const SolvaneEngineParameters&, double, float pitchBendSemitones)
+{
+    pitchBend = pitchBendSemitones;
+}
 
 std::pair<float, float> SolvaneVoice::render (const SineTable&, double, juce::Random&)
 {

@@ -224,6 +224,18 @@ TEST_F (SolvaneEngineMidiTest, AnIdleVoiceIsTakenBeforeAnyIsStolen)
     EXPECT_EQ (voiceTelemetry (0).note, 40);
 }
 
+TEST_F (SolvaneEngineMidiTest, PitchWheelReachesTheVoices)
+{
+    const std::pair<int, float> cases[] { { 0, -2.0f }, { 8192, 0.0f }, { 16383, 1.99976f } };
+    run ({ noteOn (1, 60) });
+    for (const auto& [value, semitones] : cases)
+    {
+        SCOPED_TRACE (value);
+        run ({ pitchWheel (value) });
+        EXPECT_NEAR (engine->getVoice (0).pitchBend, semitones, 1e-5f);
+    }
+}
+
 TEST_F (SolvaneEngineMidiTest, TelemetryReflectsTheSoundingVoices)
 {
     run ({ noteOn (1, 60, 127), noteOn (2, 67, 64, 16) });
