@@ -1,4 +1,6 @@
+#include "AllocationCounter.h"
 #include "EngineRecords.h"
+#include "PluginProcessor.h"
 
 #include <gtest/gtest.h>
 
@@ -218,5 +220,21 @@ TEST (EngineRecords, EveryEngineFieldFollowsItsParameter)
     EXPECT_EQ (ids.front(), "mainGesture");
     EXPECT_EQ (ids[3], "mainDynamics");
     EXPECT_EQ (ids.back(), "performanceMode");
+}
+TEST (EngineRecords, TheProcessorsBlockFillsBothRecordsWithoutAllocating)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.prepareToPlay (48000.0, 256);
+
+    juce::AudioBuffer<float> buffer (2, 256);
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.9f), 0);
+    midi.addEvent (juce::MidiMessage::noteOn (1, 67, 0.9f), 3);
+
+    juce::ScopedNoDenormals noDenormals;
+    testsupport::ScopedAllocationCounter counter;
+    for (int block = 0; block < 4; ++block)
+        processor.processBlock (buffer, midi);
+    EXPECT_EQ (counter.count(), 0u);
 }
 } // namespace
