@@ -233,8 +233,7 @@ struct SolvaneVoice
 
     // One filter (stage A, and B for a non-zero slope) on one sample of one channel.
     float processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
-                              float resonanceAmount, float driveAmount, int model, int mode, int slope,
-                              double sampleRate) const;
+                              float resonanceAmount, float driveAmount, int model, int mode, int slope, double sampleRate) const;
 
     // Zeroes both filters' stage states on both channels and the two post-filter states.
     void resetFilterStates() noexcept;
@@ -242,6 +241,9 @@ struct SolvaneVoice
     // Returns the voice to idle at once, without a fade: everything forceStop clears. The
     // end of a release inside render uses it; forceStop may forward to it.
     void returnToIdle() noexcept;
+
+    // The filter section on the tone-lowpassed signal of the current sample.
+    std::pair<float, float> renderFilterSection (const SineTable& sineTable, double sampleRate, float filterEnvelopeLevel);
 
     static int quantiseSevenPosition (float x) noexcept;
     static float midiNoteToHz (int noteNumber) noexcept;

@@ -30,7 +30,7 @@ inline float advance (float& level, std::int32_t& stage, float attackStep, float
             {
                 level = 1.0f;
                 // Without a decay the level stays at full, whatever the sustain says.
-                stage = (sustainLevel >= 0.99999f || ! (decayStep > 0.0f)) ? sustain : decay;
+                stage = (sustainLevel >= 0.99999f || !(decayStep > 0.0f)) ? sustain : decay;
             }
             break;
         case decay:
@@ -96,8 +96,5 @@ struct VoiceAuxiliaryEnvelope
         stage = VoiceEnvelope::idle;
     }
 
-    float advance() noexcept
-    {
-        return VoiceEnvelope::advance (level, stage, attackStep, decayStep, sustainLevel, releaseFactor);
-    }
+    float advance() noexcept { return VoiceEnvelope::advance (level, stage, attackStep, decayStep, sustainLevel, releaseFactor); }
 };

@@ -79,12 +79,11 @@ struct StageCoefficients
     int model = silk;
 };
 
-inline StageCoefficients makeStageCoefficients (float cutoff, float resonance, float drive, int model,
-                                                double sampleRate) noexcept
+inline StageCoefficients makeStageCoefficients (float cutoff, float resonance, float drive, int model, double sampleRate) noexcept
 {
     constexpr float pi = 3.14159265358979f;
-    constexpr float driveScales[] { 3.0f, 6.0f, 4.2f };
-    constexpr float resonanceScales[] { 1.66f, 1.92f, 1.78f };
+    constexpr float driveScales[]{3.0f, 6.0f, 4.2f};
+    constexpr float resonanceScales[]{1.66f, 1.92f, 1.78f};
 
     StageCoefficients c;
     c.model = std::clamp (model, 0, 2);
