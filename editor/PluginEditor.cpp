@@ -15,8 +15,8 @@ SolvaneOrvinXAudioProcessorEditor::SolvaneOrvinXAudioProcessorEditor (SolvaneOrv
 {
     setResizable (true, true);
     setResizeLimits (minimumWidth, minimumHeight, maximumWidth, maximumHeight);
-    if (auto* constrainer = getConstrainer())
-        constrainer->setFixedAspectRatio (static_cast<double> (designWidth) / static_cast<double> (designHeight));
+    if (auto* sizeLimits = getConstrainer())
+        sizeLimits->setFixedAspectRatio (static_cast<double> (designWidth) / static_cast<double> (designHeight));
     setSize (designWidth, designHeight);
 }
 

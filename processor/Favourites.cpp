@@ -1,9 +1,72 @@
 #include "PluginProcessor.h"
 
-juce::File SolvaneOrvinXAudioProcessor::getPresetFavouritesFile() const { return getUserPresetDirectory().getChildFile ("Favourites.txt"); }
-juce::String SolvaneOrvinXAudioProcessor::makePresetFavouriteId (const juce::String& name, bool isFactory) const { return (isFactory ? "F:" : "U:") + name; }
-bool SolvaneOrvinXAudioProcessor::isPresetFavourite (const juce::String& name, bool isFactory) const { return favouritePresetIds.contains (makePresetFavouriteId (name, isFactory)); }
-bool SolvaneOrvinXAudioProcessor::isCurrentPresetFavourite() const { return isPresetFavourite (currentPresetName, currentPresetIsFactory); }
-bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite() { return false; }
-void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk() {}
-void SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const {}
+namespace
+{
+// The file holds one id per line and is trimmed on reading, so ids are built from the
+// same trimmed, single-line form of the name: a name with outer spaces still matches
+// after a restart, and a name with a line break cannot turn into two entries.
+juce::String favouriteNameForm (const juce::String& name)
+{
+    return name.replaceCharacters ("\r\n", "  ").trim();
+}
+} // namespace
+
+juce::File SolvaneOrvinXAudioProcessor::getPresetFavouritesFile() const
+{
+    return getUserPresetDirectory().getChildFile ("Favourites.txt");
+}
+
+juce::String SolvaneOrvinXAudioProcessor::makePresetFavouriteId (const juce::String& name, bool isFactory) const
+{
+    return (isFactory ? "F:" : "U:") + favouriteNameForm (name);
+}
+
+bool SolvaneOrvinXAudioProcessor::isPresetFavourite (const juce::String& name, bool isFactory) const
+{
+    return favouritePresetIds.contains (makePresetFavouriteId (name, isFactory));
+}
+
+bool SolvaneOrvinXAudioProcessor::isCurrentPresetFavourite() const
+{
+    return isPresetFavourite (getCurrentPresetName(), isCurrentPresetFactory());
+}
+
+bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
+{
+    const auto name = getCurrentPresetName();
+    if (name.isEmpty())
+        return false;
+
+    // Another instance may have changed the file since we read it: start from what it
+    // holds now, so its additions survive this toggle.
+    if (getPresetFavouritesFile().existsAsFile())
+        loadPresetFavouritesFromDisk();
+
+    const auto id = makePresetFavouriteId (name, isCurrentPresetFactory());
+    const bool adding = ! favouritePresetIds.contains (id);
+    if (adding)
+        favouritePresetIds.add (id);
+    else
+        favouritePresetIds.removeString (id);
+
+    savePresetFavouritesToDisk();
+    return adding;
+}
+
+void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
+{
+    favouritePresetIds.clear();
+
+    const auto file = getPresetFavouritesFile();
+    if (! file.existsAsFile())
+        return;
+
+    favouritePresetIds.addLines (file.loadFileAsString());
+    favouritePresetIds.removeEmptyStrings (true);
+    favouritePresetIds.trim();
+}
+
+void SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
+{
+    getPresetFavouritesFile().replaceWithText (favouritePresetIds.joinIntoString ("\n"), false, false, "\r\n");
+}

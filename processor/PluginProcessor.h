@@ -11,6 +11,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class SolvaneOrvinXAudioProcessor : public juce::AudioProcessor
@@ -149,6 +150,7 @@ private:
     void savePresetFavouritesToDisk() const;
     int addOrReplaceUserPreset (const PresetData& preset);
     void reloadUserPresetsFromDisk();
+    std::optional<PresetData> readUserPresetFile (const juce::File& file) const;
 
     juce::AudioProcessorValueTreeState apvts;
     std::vector<PresetData> factoryPresets;
@@ -186,6 +188,20 @@ private:
     float modWheelValue = 0.0f;
     float aftertouchTarget = 0.0f;
     float aftertouchValue = 0.0f;
+
+    // Modulation-source settings and matrix slots, resolved once at construction so the
+    // block never looks a parameter up by its ID.
+    static constexpr int modulationSettingCount = 50;
+    struct ModulationParameterCache
+    {
+        std::atomic<float>* bypass = nullptr;
+        std::array<std::atomic<float>*, 9> sourceEnabled {};
+        std::array<std::atomic<float>*, 3> lfoShape {};
+        std::array<int, modulationSettingCount> settingRows {};
+        std::array<std::array<std::atomic<float>*, 4>, matrixSlotCount> slots {};
+    };
+    ModulationParameterCache modulationCache;
+    float readModulatedTarget (int row, float fallback) const;
 
     double sampleRate = 44100.0;
     std::atomic<bool> panicRequested { false };

@@ -1,5 +1,47 @@
 #include "PluginProcessor.h"
 
+#include <filesystem>
+
+namespace
+{
+const juce::String presetExtension { ".tkpreset" };
+const juce::String currentRootType { "SolvaneOrvinXPreset" };
+const juce::String olderRootType { "SolvaneOrvinPreset" };
+
+// A preset tree is a few tens of kilobytes; anything far larger is not a preset.
+constexpr juce::int64 maximumPresetFileBytes = 4 * 1024 * 1024;
+
+// Reads a preset file's text without following anything it names: only regular files,
+// at most maximumPresetFileBytes. Devices, pipes and oversized files give nothing, so a
+// stray file in the folder can neither hang the scan nor exhaust memory.
+std::optional<juce::String> readBoundedText (const juce::File& file)
+{
+    std::error_code error;
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    if (! std::filesystem::is_regular_file (path, error) || error)
+        return std::nullopt;
+
+    const auto size = std::filesystem::file_size (path, error);
+    if (error || size > static_cast<std::uintmax_t> (maximumPresetFileBytes))
+        return std::nullopt;
+
+    juce::FileInputStream stream (file);
+    if (! stream.openedOk())
+        return std::nullopt;
+
+    juce::MemoryBlock bytes;
+    if (stream.readIntoMemoryBlock (bytes, maximumPresetFileBytes + 1) > static_cast<size_t> (maximumPresetFileBytes))
+        return std::nullopt;
+
+    return juce::String::createStringFromData (bytes.getData(), static_cast<int> (bytes.getSize()));
+}
+
+bool hasPresetExtension (const juce::File& file)
+{
+    return file.getFileExtension().equalsIgnoreCase (presetExtension);
+}
+} // namespace
+
 juce::File SolvaneOrvinXAudioProcessor::getUserPresetDirectory() const
 {
     auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
@@ -10,7 +52,100 @@ juce::File SolvaneOrvinXAudioProcessor::getUserPresetDirectory() const
     return folder;
 }
 
-int SolvaneOrvinXAudioProcessor::addOrReplaceUserPreset (const PresetData&) { return -1; }
-void SolvaneOrvinXAudioProcessor::reloadUserPresetsFromDisk() { userPresets.clear(); }
-bool SolvaneOrvinXAudioProcessor::saveCurrentPresetToFile (const juce::File&, const juce::String&, const juce::String&) { return false; }
-bool SolvaneOrvinXAudioProcessor::loadUserPresetFromFile (const juce::File&) { return false; }
+std::optional<SolvaneOrvinXAudioProcessor::PresetData> SolvaneOrvinXAudioProcessor::readUserPresetFile (const juce::File& file) const
+{
+    const auto text = readBoundedText (file);
+    if (! text.has_value())
+        return std::nullopt;
+
+    // Parsed from memory: the document parser then has no file to resolve external
+    // entities or DOCTYPE references against, so a preset cannot pull in other files.
+    juce::XmlDocument document (*text);
+    document.setInputSource (nullptr);
+    const auto element = document.getDocumentElement();
+    if (element == nullptr)
+        return std::nullopt;
+
+    const auto tree = juce::ValueTree::fromXml (*element);
+    if (! tree.isValid() || ! (tree.hasType (currentRootType) || tree.hasType (olderRootType)))
+        return std::nullopt;
+
+    auto preset = presetFromValueTree (tree);
+    if (! tree.hasProperty ("name") || preset.name.trim().isEmpty())
+        preset.name = file.getFileNameWithoutExtension();
+    if (! tree.hasProperty ("category") || preset.category.trim().isEmpty())
+        preset.category = "User";
+    return preset;
+}
+
+int SolvaneOrvinXAudioProcessor::addOrReplaceUserPreset (const PresetData& preset)
+{
+    for (size_t j = 0; j < userPresets.size(); ++j)
+    {
+        if (userPresets[j].name.equalsIgnoreCase (preset.name))
+        {
+            userPresets[j] = preset;
+            return static_cast<int> (j);
+        }
+    }
+
+    userPresets.push_back (preset);
+    return static_cast<int> (userPresets.size()) - 1;
+}
+
+void SolvaneOrvinXAudioProcessor::reloadUserPresetsFromDisk()
+{
+    userPresets.clear();
+
+    // The extension is matched ignoring case, so "X.TKPRESET" is found on case-sensitive
+    // file systems too; paths that differ only in case keep a fixed order.
+    auto files = getUserPresetDirectory().findChildFiles (juce::File::findFiles, false, "*");
+    files.removeIf ([] (const juce::File& file) { return ! hasPresetExtension (file); });
+    std::sort (files.begin(), files.end(),
+               [] (const juce::File& a, const juce::File& b)
+               {
+                   const auto order = a.getFullPathName().compareIgnoreCase (b.getFullPathName());
+                   return order != 0 ? order < 0 : a.getFullPathName().compare (b.getFullPathName()) < 0;
+               });
+
+    for (const auto& file : files)
+        if (const auto preset = readUserPresetFile (file))
+            addOrReplaceUserPreset (*preset);
+}
+
+bool SolvaneOrvinXAudioProcessor::saveCurrentPresetToFile (const juce::File& file, const juce::String& name,
+                                                          const juce::String& category)
+{
+    auto preset = captureCurrentPresetData();
+    preset.name = name.trim().isEmpty() ? juce::String ("Solvane User Preset") : name.trim();
+    preset.category = category.trim().isEmpty() ? juce::String ("User") : category.trim();
+
+    const auto target = file.hasFileExtension (presetExtension) ? file : file.withFileExtension (presetExtension);
+    target.getParentDirectory().createDirectory();
+
+    const auto element = presetToValueTree (preset).createXml();
+    if (element == nullptr || ! element->writeTo (target, {}))
+        return false;
+
+    const auto userIndex = addOrReplaceUserPreset (preset);
+    applyPresetData (preset);
+    currentPresetIndex = getBuiltInFactoryPresetCount() + userIndex;
+    currentPresetIsFactory = false;
+    return true;
+}
+
+bool SolvaneOrvinXAudioProcessor::loadUserPresetFromFile (const juce::File& file)
+{
+    if (! file.existsAsFile())
+        return false;
+
+    const auto preset = readUserPresetFile (file);
+    if (! preset.has_value())
+        return false;
+
+    const auto userIndex = addOrReplaceUserPreset (*preset);
+    applyPresetData (*preset);
+    currentPresetIndex = getBuiltInFactoryPresetCount() + userIndex;
+    currentPresetIsFactory = false;
+    return true;
+}

@@ -1,0 +1,454 @@
+#include "SolvaneModulationEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+namespace
+{
+using Engine = SolvaneModulationEngine;
+using Params = SolvaneModulationParameters;
+
+constexpr float tolerance = 1.0e-5f;
+
+juce::MidiMessage noteOn (int note, int velocity = 127)
+{
+    return juce::MidiMessage::noteOn (1, note, static_cast<juce::uint8> (velocity));
+}
+juce::MidiMessage noteOff (int note)
+{
+    return juce::MidiMessage::noteOff (1, note);
+}
+juce::MidiMessage controller (int number, int value)
+{
+    return juce::MidiMessage::controllerEvent (1, number, value);
+}
+
+// Every source off except what a test switches on, so each test sees only its own source.
+Params silentParams()
+{
+    Params params;
+    for (auto& lfo : params.lfos)
+        lfo.enabled = false;
+    for (auto& source : params.randomSources)
+        source.enabled = false;
+    for (auto& envelope : params.motionEnvelopes)
+        envelope.enabled = false;
+    return params;
+}
+
+// A motion envelope with exact per-sample steps at 1000 Hz: attack 0.125 and decay 0.0625
+// per sample, sustain 0.5, value equal to level (linear curve, no velocity sensitivity).
+Params steppedEnvelopeParams()
+{
+    auto params = silentParams();
+    auto& envelope = params.motionEnvelopes[0];
+    envelope.enabled = true;
+    envelope.attack = 0.008f;
+    envelope.decay = 0.008f;
+    envelope.sustain = 0.5f;
+    envelope.release = 0.01f;
+    envelope.curve = 0.5f;
+    envelope.velocity = 0.0f;
+    return params;
+}
+
+struct ModulationEngineFixture : ::testing::Test
+{
+    ModulationEngineFixture() { engine.prepare (1000.0); }
+
+    ModulationFrame run (int numSamples, const Params& params,
+                         std::initializer_list<std::pair<juce::MidiMessage, int>> events = {})
+    {
+        juce::MidiBuffer midi;
+        for (const auto& [message, position] : events)
+            midi.addEvent (message, position);
+        return engine.processBlock (numSamples, params, midi);
+    }
+
+    Engine engine;
+};
+
+bool framesIdentical (const ModulationFrame& a, const ModulationFrame& b)
+{
+    return std::memcmp (&a, &b, sizeof (ModulationFrame)) == 0;
+}
+} // namespace
+
+TEST (SolvaneModulationEngineShapes, LfoWaveformsAtQuarterPhases)
+{
+    struct Case
+    {
+        int shape;
+        float phase;
+        float expected;
+    };
+    const Case cases[] = {
+        {0, 0.0f, 0.0f},        {0, 0.25f, 1.0f},  {0, 0.5f, 0.0f},        {0, 0.75f, -1.0f}, {0, 0.1f, 0.58778525f},
+        {1, 0.0f, -1.0f},       {1, 0.25f, 0.0f},  {1, 0.5f, 1.0f},        {1, 0.75f, 0.0f},  {2, 0.0f, -1.0f},
+        {2, 0.25f, -0.5f},      {2, 0.5f, 0.0f},   {2, 0.75f, 0.5f},       {3, 0.0f, 0.0f},   {3, 0.25f, 1.0f},
+        {3, 0.5f, 0.0f},        {3, 0.75f, -1.0f}, {3, 0.1f, 0.38268343f}, {2, 1.25f, -0.5f}, {2, -0.25f, 0.5f}, // phase wraps
+        {9, 0.1f, 0.38268343f}, {-4, 0.25f, 1.0f}, // shape clamps to Stepped / Sine
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "shape " << c.shape << " phase " << c.phase);
+        EXPECT_NEAR (Engine::renderLfoShape (c.phase, c.shape), c.expected, tolerance);
+    }
+}
+
+TEST (SolvaneModulationEngineShapes, BendBiasAndEnvelopeCurve)
+{
+    struct BipolarCase
+    {
+        float value, bend, bias, expected;
+    };
+    const BipolarCase bipolarCases[] = {
+        {0.3f, 0.5f, 0.5f, 0.3f},     // neutral
+        {0.0f, 1.0f, 0.5f, -0.9375f}, // k = 1: u^5
+        {0.0f, 0.0f, 0.5f, 0.9375f},  // k = -1: 1 - (1 - u)^5
+        {0.0f, 0.75f, 0.5f, -0.75f},  // k = 0.5: u^3
+        {0.0f, -0.3f, 0.5f, 0.9375f}, // negative bend counts as k = -1
+        {0.2f, 0.5004f, 0.5f, 0.2f},  // |k| below 0.001 stays straight
+        {0.0f, 0.5f, 1.0f, 0.6f},     // full bias offset
+        {0.0f, 0.5f, -2.0f, -0.6f},   // negative bias
+        {0.7f, 0.5f, 3.0f, 1.0f},     // clamped to 1
+        {3.0f, 0.5f, 0.5f, 1.0f},     // input clamped before shaping
+    };
+    for (const auto& c : bipolarCases)
+    {
+        SCOPED_TRACE (testing::Message() << "value " << c.value << " bend " << c.bend << " bias " << c.bias);
+        EXPECT_NEAR (Engine::shapeBipolar (c.value, c.bend, c.bias), c.expected, tolerance);
+    }
+
+    struct CurveCase
+    {
+        float level, curve, expected;
+    };
+    const CurveCase curveCases[] = {
+        {0.25f, 0.0f, 0.0625f}, {0.25f, 0.5f, 0.25f}, {0.25f, 1.0f, 0.5f}, {0.25f, -1.0f, 0.0625f},
+        {0.25f, 4.0f, 0.5f},    {1.5f, 0.5f, 1.0f},   {-0.2f, 0.0f, 0.0f},
+    };
+    for (const auto& c : curveCases)
+    {
+        SCOPED_TRACE (testing::Message() << "level " << c.level << " curve " << c.curve);
+        EXPECT_NEAR (Engine::shapeEnvelopeValue (c.level, c.curve), c.expected, tolerance);
+    }
+}
+
+TEST (SolvaneModulationEngineShapes, RandomGeneratorIsXorshift)
+{
+    std::uint32_t state = 0x9E3779B9u;
+    EXPECT_NEAR (Engine::nextRandomBipolar (state), -0.90411079f, 1.0e-7f);
+    EXPECT_EQ (state, 0x510C4619u);
+    EXPECT_NEAR (Engine::nextRandomBipolar (state), -0.63802361f, 1.0e-7f);
+    EXPECT_EQ (state, 0xE02E553Eu);
+}
+
+TEST_F (ModulationEngineFixture, MotionEnvelopeWalksThroughItsStages)
+{
+    const auto params = steppedEnvelopeParams();
+    const auto releaseStep = std::pow (0.00001f, 0.1f);
+
+    struct Step
+    {
+        const char* what;
+        std::vector<std::pair<juce::MidiMessage, int>> events;
+        int numSamples;
+        int stage;
+        float value;
+        float progress;
+    };
+    const std::vector<Step> steps = {
+        {"half-way up the attack", {{noteOn (60), 0}}, 4, 1, 0.5f, 0.5f},
+        {"peak reached, decay starts", {}, 4, 2, 1.0f, 0.0f},
+        {"half-way down the decay", {}, 4, 2, 0.75f, 0.5f},
+        {"sustain reached", {}, 4, 3, 0.5f, 0.5f},
+        {"sustain holds", {}, 50, 3, 0.5f, 0.5f},
+        {"releasing", {{noteOff (60), 0}}, 4, 4, 0.5f * std::pow (releaseStep, 4.0f), 1.0f - std::pow (releaseStep, 4.0f)},
+        {"released to idle", {}, 10, 0, 0.0f, 0.0f},
+    };
+
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE (step.what);
+        juce::MidiBuffer midi;
+        for (const auto& [message, position] : step.events)
+            midi.addEvent (message, position);
+        const auto frame = engine.processBlock (step.numSamples, params, midi);
+        EXPECT_EQ (frame.motionEnvelopeStages[0], step.stage);
+        EXPECT_NEAR (frame.motionEnvelopeValues[0], step.value, 1.0e-4f);
+        EXPECT_NEAR (frame.motionEnvelopeProgress[0], step.progress, 1.0e-4f);
+    }
+}
+
+TEST_F (ModulationEngineFixture, SustainExtremesAndRetrigger)
+{
+    struct Case
+    {
+        float sustain;
+        int stageAfterPeak;
+        float valueAfterPeak;
+    };
+    // Attack 8 samples: after 9 the envelope has just left the peak.
+    const Case cases[] = {{1.0f, 3, 1.0f}, {0.0f, 2, 0.9375f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "sustain " << c.sustain);
+        engine.reset();
+        auto params = steppedEnvelopeParams();
+        params.motionEnvelopes[0].sustain = c.sustain;
+        params.motionEnvelopes[0].decay = 0.016f;
+        auto frame = run (9, params, {{noteOn (60), 0}});
+        EXPECT_EQ (frame.motionEnvelopeStages[0], c.stageAfterPeak);
+        EXPECT_NEAR (frame.motionEnvelopeValues[0], c.valueAfterPeak, tolerance);
+
+        // A zero sustain settles in the sustain stage at 0, not idle.
+        frame = run (100, params);
+        EXPECT_EQ (frame.motionEnvelopeStages[0], 3);
+        EXPECT_NEAR (frame.motionEnvelopeValues[0], c.sustain, tolerance);
+    }
+
+    // A note during the release climbs again from where the level stands.
+    const auto params = steppedEnvelopeParams();
+    run (20, params, {{noteOn (60), 0}});
+    auto frame = run (1, params, {{noteOff (60), 0}});
+    const auto releasing = frame.motionEnvelopeValues[0];
+    ASSERT_EQ (frame.motionEnvelopeStages[0], 4);
+    frame = run (1, params, {{noteOn (64), 0}});
+    EXPECT_EQ (frame.motionEnvelopeStages[0], 1);
+    EXPECT_NEAR (frame.motionEnvelopeValues[0], releasing + 0.125f, tolerance);
+}
+
+TEST_F (ModulationEngineFixture, NotesAndPedalDecideWhenTheReleaseStarts)
+{
+    auto params = steppedEnvelopeParams();
+    params.motionEnvelopes[0].release = 10.0f;
+
+    struct Case
+    {
+        const char* what;
+        std::vector<juce::MidiMessage> events;
+        int stage;
+    };
+    const Case cases[] = {
+        {"note off releases", {noteOn (60), noteOff (60)}, 4},
+        {"velocity 0 is a note off", {noteOn (60), noteOn (60, 0)}, 4},
+        {"same note twice counts once", {noteOn (60), noteOn (60), noteOff (60)}, 4},
+        {"another note still held", {noteOn (60), noteOn (62), noteOff (60)}, 3},
+        {"note off of an unheld note", {noteOn (60), noteOff (61)}, 3},
+        {"pedal holds the sustain", {controller (64, 127), noteOn (60), noteOff (60)}, 3},
+        {"pedal up releases", {controller (64, 127), noteOn (60), noteOff (60), controller (64, 0)}, 4},
+        {"pedal up with a note held", {controller (64, 100), noteOn (60), controller (64, 63)}, 3},
+        {"all notes off waits for the pedal", {noteOn (60), controller (64, 64), controller (123, 0)}, 3},
+        {"all notes off, then pedal up", {noteOn (60), controller (64, 64), controller (123, 0), controller (64, 0)}, 4},
+        {"all notes off without pedal", {noteOn (60), noteOn (62), controller (123, 0)}, 4},
+        {"reset controllers lifts the pedal", {controller (64, 127), noteOn (60), noteOff (60), controller (121, 0)}, 4},
+        {"all sound off stops at once", {noteOn (60), controller (120, 0)}, 0},
+        {"all sound off clears the pedal",
+         {controller (64, 127), noteOn (60), controller (120, 0), noteOn (62), noteOff (62)},
+         4},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        engine.reset();
+        ModulationFrame frame;
+        for (const auto& message : c.events)
+            frame = run (20, params, {{message, 0}});
+        EXPECT_EQ (frame.motionEnvelopeStages[0], c.stage);
+    }
+}
+
+TEST_F (ModulationEngineFixture, LowVelocitiesShareOneGain)
+{
+    struct Case
+    {
+        int velocity;
+        float sensitivity;
+        float expected;
+    };
+    const Case cases[] = {
+        {127, 0.35f, 1.0f}, {64, 1.0f, 64.0f / 127.0f}, {64, 0.5f, 1.0f + (64.0f / 127.0f - 1.0f) * 0.5f},
+        {6, 1.0f, 0.05f}, // 6/127 is below 0.05
+        {1, 0.5f, 0.525f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "velocity " << c.velocity << " sensitivity " << c.sensitivity);
+        engine.reset();
+        auto params = steppedEnvelopeParams();
+        params.motionEnvelopes[0].sustain = 1.0f;
+        params.motionEnvelopes[0].velocity = c.sensitivity;
+        const auto frame = run (20, params, {{noteOn (60, c.velocity), 0}});
+        EXPECT_NEAR (frame.motionEnvelopeValues[0], c.expected, tolerance);
+    }
+}
+
+TEST_F (ModulationEngineFixture, EventsOutsideTheBlockActAtItsEdges)
+{
+    const auto params = steppedEnvelopeParams();
+
+    auto frame = run (4, params, {{noteOn (60), 1000}});
+    EXPECT_EQ (frame.motionEnvelopeStages[0], 1);
+    EXPECT_EQ (frame.motionEnvelopeValues[0], 0.0f);
+
+    engine.reset();
+    frame = run (4, params, {{noteOn (60), -5}});
+    EXPECT_NEAR (frame.motionEnvelopeValues[0], 0.5f, tolerance);
+
+    engine.reset();
+    frame = run (4, params, {{noteOn (60), 2}});
+    EXPECT_NEAR (frame.motionEnvelopeValues[0], 0.25f, tolerance);
+}
+
+TEST_F (ModulationEngineFixture, EmptyBlockReturnsThePreviousFrameAndIgnoresMidi)
+{
+    const auto params = steppedEnvelopeParams();
+    const auto before = run (4, params, {{noteOn (60), 0}});
+    const auto empty = run (0, params, {{controller (120, 0), 0}, {noteOff (60), 0}});
+    EXPECT_TRUE (framesIdentical (before, empty));
+
+    const auto after = run (4, params);
+    EXPECT_EQ (after.motionEnvelopeStages[0], 2);
+}
+
+TEST_F (ModulationEngineFixture, LfoAndRandomRatesAreClamped)
+{
+    struct Case
+    {
+        float rate;
+        float expectedPhase;
+    };
+    const Case cases[] = {{0.0f, 0.00001f}, {0.25f, 0.0025f}, {50.0f, 0.2f}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << "LFO rate " << c.rate);
+        engine.reset();
+        auto params = silentParams();
+        params.lfos[1].enabled = true;
+        params.lfos[1].rate = c.rate;
+        const auto frame = run (10, params);
+        EXPECT_NEAR (frame.lfoPhases[1], c.expectedPhase, 1.0e-6f);
+    }
+
+    // Above 1 Hz a random source still draws one new target per second.
+    engine.reset();
+    auto params = silentParams();
+    params.randomSources[0].enabled = true;
+    params.randomSources[0].rate = 5.0f;
+    params.randomSources[0].smooth = 0.0f;
+    params.randomSources[0].depth = 1.0f;
+    auto frame = run (990, params);
+    EXPECT_NEAR (frame.randomValues[0], -0.0160847306f, 1.0e-6f);
+    frame = run (20, params);
+    std::uint32_t state = 0xC87DF0EFu;
+    EXPECT_NEAR (frame.randomValues[0], Engine::nextRandomBipolar (state), 1.0e-6f);
+}
+
+TEST_F (ModulationEngineFixture, LfoOutputFollowsShapeOffsetAndDepth)
+{
+    auto params = silentParams();
+    auto& lfo = params.lfos[0];
+    lfo.enabled = true;
+    lfo.rate = 1.0f;
+    lfo.shape = 1;
+    lfo.phase = 0.25f;
+    lfo.depth = 0.5f;
+    lfo.smooth = 0.0f;
+
+    // Phase 0.25 plus offset 0.25 is the triangle's peak.
+    auto frame = run (250, params);
+    EXPECT_NEAR (frame.lfoPhases[0], 0.25f, 1.0e-5f);
+    EXPECT_NEAR (frame.lfoValues[0], 0.5f, 1.0e-4f);
+
+    // With smoothing the output lags behind the rising waveform.
+    engine.reset();
+    lfo.smooth = 1.0f;
+    frame = run (250, params);
+    EXPECT_GT (frame.lfoValues[0], 0.0f);
+    EXPECT_LT (frame.lfoValues[0], 0.4f);
+}
+
+TEST_F (ModulationEngineFixture, BypassFreezesPhasesAndGivesAZeroFrame)
+{
+    auto params = steppedEnvelopeParams();
+    for (auto& lfo : params.lfos)
+    {
+        lfo.enabled = true;
+        lfo.rate = 3.0f;
+        lfo.depth = 1.0f;
+    }
+    for (auto& source : params.randomSources)
+    {
+        source.enabled = true;
+        source.depth = 1.0f;
+        source.smooth = 0.0f;
+    }
+
+    const auto running = run (100, params, {{noteOn (60), 0}});
+    ASSERT_NE (running.lfoValues[0], 0.0f);
+    ASSERT_NE (running.randomValues[0], 0.0f);
+    ASSERT_NE (running.motionEnvelopeStages[0], 0);
+
+    auto bypassed = params;
+    bypassed.modulationBypass = true;
+    const auto frame = run (100, bypassed, {{noteOn (62), 10}});
+
+    ModulationFrame expected;
+    expected.lfoPhases = running.lfoPhases;
+    EXPECT_TRUE (framesIdentical (frame, expected));
+
+    // Switched back on, the LFO goes on from its frozen phase; the envelope stayed stopped.
+    const auto resumed = run (100, params);
+    EXPECT_NEAR (resumed.lfoPhases[0], running.lfoPhases[0] + 0.3f, 1.0e-5f);
+    EXPECT_EQ (resumed.motionEnvelopeStages[0], 0);
+}
+
+TEST (SolvaneModulationEngineReset, TwoEnginesAfterResetGiveIdenticalFrames)
+{
+    Params params;
+    for (auto& lfo : params.lfos)
+        lfo.depth = 0.8f;
+    for (auto& source : params.randomSources)
+    {
+        source.depth = 1.0f;
+        source.rate = 1.0f;
+        source.smooth = 0.0f;
+    }
+    params.lfos[1].shape = 3;
+    params.lfos[2].shape = 2;
+
+    Engine fresh;
+    fresh.prepare (48000.0);
+
+    Engine used;
+    used.prepare (48000.0);
+    juce::MidiBuffer noise;
+    noise.addEvent (juce::MidiMessage::noteOn (1, 40, (juce::uint8)90), 3);
+    noise.addEvent (juce::MidiMessage::controllerEvent (1, 64, 127), 5);
+    for (int block = 0; block < 200; ++block)
+        used.processBlock (512, params, noise);
+    used.reset();
+
+    juce::MidiBuffer midi;
+    midi.addEvent (juce::MidiMessage::noteOn (2, 67, (juce::uint8)100), 17);
+    for (int block = 0; block < 120; ++block)
+    {
+        SCOPED_TRACE (block);
+        const auto a = fresh.processBlock (480, params, block == 3 ? midi : juce::MidiBuffer{});
+        const auto b = used.processBlock (480, params, block == 3 ? midi : juce::MidiBuffer{});
+        ASSERT_TRUE (framesIdentical (a, b));
+    }
+
+    // The first random segment after a reset starts from fixed targets.
+    Engine engine;
+    engine.prepare (1000.0);
+    const auto frame = engine.processBlock (1, params, {});
+    EXPECT_NEAR (frame.randomValues[0], -0.0160847306f, 1.0e-7f);
+    EXPECT_NEAR (frame.randomValues[1], 0.745655179f, 1.0e-7f);
+}

@@ -1,0 +1,374 @@
+#include "HostFixture.h"
+
+#include <cmath>
+
+using hosttest::HostedPlugin;
+
+namespace
+{
+constexpr int ownParameterCount = 385;
+constexpr int performanceModeIndex = 106;
+constexpr int softClipIndex = 108;
+
+// With the voices' soft clip on, the voice sum stays within 1.2228615 and the effects
+// chain's limiter within 1.2; the output level adds at most +3 dB on top.
+constexpr float designPeakBound = 1.2228615f * 1.4125376f + 1.0e-4f;
+
+struct RenderCheck
+{
+    bool finite = true;
+    float peak = 0.0f;
+
+    void take (const juce::AudioBuffer<float>& buffer)
+    {
+        for (int channel = 0; channel < buffer.getNumChannels(); ++channel)
+        {
+            const auto* samples = buffer.getReadPointer (channel);
+            for (int i = 0; i < buffer.getNumSamples(); ++i)
+            {
+                if (! std::isfinite (samples[i]))
+                    finite = false;
+                else
+                    peak = std::max (peak, std::abs (samples[i]));
+            }
+        }
+    }
+};
+
+juce::MidiBuffer stormMidi (juce::Random& random, int blockSize, bool withNotes)
+{
+    juce::MidiBuffer midi;
+    const int events = withNotes ? 1 + random.nextInt (12) : 0;
+    for (int i = 0; i < events; ++i)
+    {
+        const auto position = random.nextInt (blockSize);
+        const auto channel = 1 + random.nextInt (16);
+        switch (random.nextInt (8))
+        {
+            case 0:
+            case 1:
+            case 2: midi.addEvent (juce::MidiMessage::noteOn (channel, 24 + random.nextInt (84), 0.05f + 0.95f * random.nextFloat()), position); break;
+            case 3: midi.addEvent (juce::MidiMessage::noteOff (channel, 24 + random.nextInt (84)), position); break;
+            case 4: midi.addEvent (juce::MidiMessage::controllerEvent (channel, 64, random.nextBool() ? 127 : 0), position); break;
+            case 5: midi.addEvent (juce::MidiMessage::pitchWheel (channel, random.nextInt (16384)), position); break;
+            case 6: midi.addEvent (juce::MidiMessage::controllerEvent (channel, 1, random.nextInt (128)), position); break;
+            default:
+            {
+                const juce::uint8 payload[] = { 0x7e, 0x7f, 0x09, 0x01, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66 };
+                midi.addEvent (juce::MidiMessage::createSysExMessage (payload, static_cast<int> (sizeof (payload))), position);
+            }
+        }
+    }
+    return midi;
+}
+
+juce::MidiBuffer everythingOff()
+{
+    juce::MidiBuffer midi;
+    for (int channel = 1; channel <= 16; ++channel)
+    {
+        midi.addEvent (juce::MidiMessage::controllerEvent (channel, 64, 0), 0);
+        midi.addEvent (juce::MidiMessage::allNotesOff (channel), 0);
+    }
+    return midi;
+}
+
+void automateEverything (juce::AudioPluginInstance& plugin, juce::Random& random, bool includeSoftClip)
+{
+    auto& parameters = plugin.getParameters();
+    for (int i = 0; i < ownParameterCount; ++i)
+        if (includeSoftClip || i != softClipIndex)
+            parameters[i]->setValue (random.nextFloat());
+    if (! includeSoftClip)
+        parameters[softClipIndex]->setValue (1.0f);
+}
+
+int blockSizeFor (juce::Random& random, int blockSize)
+{
+    return blockSize > 0 ? blockSize : 1 + random.nextInt (1500);
+}
+
+bool setOutputChannels (juce::AudioPluginInstance& plugin, int channels)
+{
+    juce::AudioProcessor::BusesLayout layout;
+    layout.outputBuses.add (channels == 1 ? juce::AudioChannelSet::mono() : juce::AudioChannelSet::stereo());
+    return plugin.setBusesLayout (layout);
+}
+} // namespace
+
+// Every host rate with every block size (0 = a new random size each block), stereo and
+// mono, through prepare/release cycles: finite output within the design bound.
+class HostRatesAndBlocks : public ::testing::TestWithParam<std::tuple<double, int>>
+{
+};
+
+TEST_P (HostRatesAndBlocks, PlaysFiniteBoundedAudio)
+{
+    const auto [sampleRate, blockSize] = GetParam();
+    auto plugin = HostedPlugin::instantiate (sampleRate, std::max (blockSize, 1500));
+    ASSERT_NE (plugin, nullptr);
+    juce::Random random (static_cast<juce::int64> (sampleRate) + blockSize);
+
+    for (const int channels : { 2, 1 })
+    {
+        SCOPED_TRACE (channels);
+        ASSERT_TRUE (setOutputChannels (*plugin, channels));
+        plugin->prepareToPlay (sampleRate, std::max (blockSize, 1500));
+
+        RenderCheck check;
+        const auto totalSamples = static_cast<int> (sampleRate * 0.3);
+        juce::AudioBuffer<float> buffer (channels, std::max (blockSize, 1500));
+        for (int done = 0, block = 0; done < totalSamples; ++block)
+        {
+            const auto size = blockSizeFor (random, blockSize);
+            buffer.setSize (channels, size, false, false, true);
+            buffer.clear();
+            auto midi = block == 0 || random.nextInt (8) == 0 ? stormMidi (random, size, true) : juce::MidiBuffer {};
+            plugin->processBlock (buffer, midi);
+            check.take (buffer);
+            done += size;
+        }
+        plugin->releaseResources();
+
+        EXPECT_TRUE (check.finite);
+        EXPECT_LE (check.peak, designPeakBound);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Host, HostRatesAndBlocks,
+                          ::testing::Combine (::testing::Values (22050.0, 44100.0, 48000.0, 88200.0, 96000.0, 192000.0),
+                                              ::testing::Values (1, 7, 64, 512, 4096, 0)));
+
+// Note storms beyond the voice cap, pedal storms, pitch sweeps and SysEx while every
+// parameter (the performance mode included) is automated at random.
+TEST (HostStorm, DenseMidiWithRandomAutomation)
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 256;
+    auto plugin = HostedPlugin::instantiate (sampleRate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    juce::Random random (4242);
+    RenderCheck check;
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    for (int block = 0; block < 600; ++block)
+    {
+        if (block % 10 == 0)
+            automateEverything (*plugin, random, false);
+        if (block % 50 == 25)
+            plugin->getParameters()[performanceModeIndex]->setValue (random.nextFloat());
+
+        auto midi = stormMidi (random, blockSize, true);
+        if (block % 97 == 50)
+            midi.addEvent (juce::MidiMessage::allSoundOff (1 + random.nextInt (16)), random.nextInt (blockSize));
+        if (block % 89 == 44)
+            midi.addEvent (juce::MidiMessage::allNotesOff (1 + random.nextInt (16)), random.nextInt (blockSize));
+        for (int i = 0; i < 64; i += 8)
+            midi.addEvent (juce::MidiMessage::noteOn (1 + (i / 8), 30 + (block + i) % 70, 0.9f), i);
+
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+        check.take (buffer);
+    }
+    EXPECT_TRUE (check.finite);
+    EXPECT_LE (check.peak, designPeakBound);
+
+    // The soft clip may go off too; then only finiteness is promised.
+    RenderCheck unclipped;
+    for (int block = 0; block < 100; ++block)
+    {
+        if (block % 10 == 0)
+            automateEverything (*plugin, random, true);
+        auto midi = stormMidi (random, blockSize, true);
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+        unclipped.take (buffer);
+    }
+    EXPECT_TRUE (unclipped.finite);
+}
+
+// After every note ends, the voices and the effect tails die out to digital silence.
+TEST (HostStorm, SilenceAfterNotesEndAndTailsDie)
+{
+    constexpr double sampleRate = 44100.0;
+    constexpr int blockSize = 4096;
+    auto plugin = HostedPlugin::instantiate (sampleRate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+    plugin->prepareToPlay (sampleRate, blockSize);
+
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::Random random (99);
+    for (int block = 0; block < 20; ++block)
+    {
+        auto midi = stormMidi (random, blockSize, true);
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+    }
+
+    auto off = everythingOff();
+    buffer.clear();
+    plugin->processBlock (buffer, off);
+
+    const int maximumBlocks = static_cast<int> (120.0 * sampleRate / blockSize);
+    int silentBlocks = 0;
+    for (int block = 0; block < maximumBlocks && silentBlocks < 8; ++block)
+    {
+        juce::MidiBuffer none;
+        buffer.clear();
+        plugin->processBlock (buffer, none);
+        ASSERT_TRUE (hosttest::allFinite (buffer));
+        silentBlocks = buffer.getMagnitude (0, blockSize) < 1.0e-6f ? silentBlocks + 1 : 0;
+    }
+    EXPECT_EQ (silentBlocks, 8);
+}
+
+TEST (HostStateRobustness, StateSavedMidNoteRestoresIntoANewInstance)
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 512;
+    auto first = HostedPlugin::instantiate (sampleRate, blockSize);
+    ASSERT_NE (first, nullptr);
+    first->prepareToPlay (sampleRate, blockSize);
+
+    juce::Random random (7);
+    automateEverything (*first, random, false);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    auto notes = stormMidi (random, blockSize, true);
+    first->processBlock (buffer, notes);
+
+    juce::MemoryBlock state;
+    first->getStateInformation (state);
+
+    auto second = HostedPlugin::instantiate (sampleRate, blockSize);
+    ASSERT_NE (second, nullptr);
+    second->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    second->prepareToPlay (sampleRate, blockSize);
+
+    // The host's own view holds what it sent while the plug-in snapped those values to
+    // legal ones, so compare what the instances store: saving the restored instance must
+    // give back the very same state.
+    juce::MemoryBlock restored;
+    second->getStateInformation (restored);
+    EXPECT_TRUE (restored == state);
+
+    RenderCheck check;
+    for (int block = 0; block < 50; ++block)
+    {
+        auto midi = block == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
+        buffer.clear();
+        second->processBlock (buffer, midi);
+        check.take (buffer);
+    }
+    EXPECT_TRUE (check.finite);
+}
+
+// Blocks that are not this plug-in's state leave the instance as it was; damaged ones
+// never crash it and never leave it producing non-finite audio.
+TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
+{
+    constexpr double sampleRate = 44100.0;
+    constexpr int blockSize = 512;
+    auto plugin = HostedPlugin::instantiate (sampleRate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+
+    juce::MemoryBlock good;
+    plugin->getStateInformation (good);
+    ASSERT_GT (good.getSize(), 16u);
+
+    std::vector<float> before;
+    for (int i = 0; i < ownParameterCount; ++i)
+        before.push_back (plugin->getParameters()[i]->getValue());
+
+    const auto expectUnchanged = [&] (const char* what)
+    {
+        for (int i = 0; i < ownParameterCount; ++i)
+            EXPECT_FLOAT_EQ (plugin->getParameters()[i]->getValue(), before[static_cast<size_t> (i)]) << what << " " << i;
+    };
+
+    const juce::MemoryBlock empty;
+    plugin->setStateInformation (empty.getData(), 0);
+    expectUnchanged ("empty");
+
+    juce::MemoryBlock foreign;
+    juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("SomeOtherSynth"), foreign);
+    plugin->setStateInformation (foreign.getData(), static_cast<int> (foreign.getSize()));
+    expectUnchanged ("foreign");
+
+    const juce::String text ("not a state at all");
+    plugin->setStateInformation (text.toRawUTF8(), static_cast<int> (text.getNumBytesAsUTF8()));
+    expectUnchanged ("text");
+
+    juce::Random random (11);
+    for (int trial = 0; trial < 40; ++trial)
+    {
+        juce::MemoryBlock damaged (good);
+        if (trial % 2 == 0)
+            damaged.setSize (static_cast<size_t> (random.nextInt (static_cast<int> (good.getSize()))));
+        else
+            for (int flips = 0; flips < 8; ++flips)
+                static_cast<char*> (damaged.getData())[random.nextInt (static_cast<int> (damaged.getSize()))] ^= static_cast<char> (1 + random.nextInt (255));
+        plugin->setStateInformation (damaged.getData(), static_cast<int> (damaged.getSize()));
+    }
+
+    plugin->prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    RenderCheck check;
+    for (int block = 0; block < 40; ++block)
+    {
+        auto midi = block == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+        check.take (buffer);
+    }
+    EXPECT_TRUE (check.finite);
+}
+
+// A state whose values are out of range or not numbers at all still restores to a
+// playable sound: nothing non-finite reaches a parameter.
+TEST (HostStateRobustness, OutOfRangeAndNonFiniteValues)
+{
+    constexpr double sampleRate = 48000.0;
+    constexpr int blockSize = 256;
+    auto plugin = HostedPlugin::instantiate (sampleRate, blockSize);
+    ASSERT_NE (plugin, nullptr);
+
+    juce::MemoryBlock state;
+    plugin->getStateInformation (state);
+    auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    ASSERT_NE (xml, nullptr);
+
+    const char* replacements[] = { "nan", "inf", "-inf", "1e30", "-1e30", "garbage", "" };
+    int counter = 0;
+    for (auto* element : xml->getChildIterator())
+    {
+        if (element->hasAttribute ("value"))
+            element->setAttribute ("value", replacements[counter++ % 7]);
+        for (int a = 0; a < element->getNumAttributes(); ++a)
+            if (element->getAttributeName (a) != "id" && element->getAttributeName (a) != "name" && element->getAttributeName (a) != "category")
+                element->setAttribute (element->getAttributeName (a), replacements[counter++ % 7]);
+    }
+
+    juce::MemoryBlock hostile;
+    juce::AudioProcessor::copyXmlToBinary (*xml, hostile);
+    plugin->setStateInformation (hostile.getData(), static_cast<int> (hostile.getSize()));
+
+    for (int i = 0; i < ownParameterCount; ++i)
+    {
+        const auto value = plugin->getParameters()[i]->getValue();
+        EXPECT_TRUE (std::isfinite (value) && value >= 0.0f && value <= 1.0f) << plugin->getParameters()[i]->getName (64);
+    }
+
+    plugin->prepareToPlay (sampleRate, blockSize);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::Random random (5);
+    RenderCheck check;
+    for (int block = 0; block < 100; ++block)
+    {
+        auto midi = block % 20 == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
+        buffer.clear();
+        plugin->processBlock (buffer, midi);
+        check.take (buffer);
+    }
+    EXPECT_TRUE (check.finite);
+}

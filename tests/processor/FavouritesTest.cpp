@@ -1,0 +1,96 @@
+#include "PresetLibraryFixture.h"
+
+class Favourites : public PresetLibraryTest
+{
+protected:
+    static juce::String fileBytes()
+    {
+        juce::MemoryBlock bytes;
+        EXPECT_TRUE (favouritesFile().loadFileAsData (bytes));
+        return bytes.toString();
+    }
+};
+
+TEST_F (Favourites, ToggleWritesTheExactFile)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    ASSERT_TRUE (processor.isCurrentPresetFactory());
+    const auto name = processor.getCurrentPresetName();
+
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_TRUE (processor.isCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), "F:" + name);
+
+    processor.loadFactoryPreset (1);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), "F:" + name + "\r\nF:" + processor.getCurrentPresetName());
+
+    EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    processor.loadFactoryPreset (0);
+    EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (favouritesFile().getSize(), 0);
+}
+
+TEST_F (Favourites, ReadsTrimmedNonEmptyLines)
+{
+    writeFavourites ("  F:Alpha  \n\n\r\nU:Beta\r\n   \nF:alpha\nU:Alpha");
+
+    SolvaneOrvinXAudioProcessor processor;
+    EXPECT_TRUE (processor.isPresetFavourite ("Alpha", true));
+    EXPECT_TRUE (processor.isPresetFavourite ("alpha", true));
+    EXPECT_TRUE (processor.isPresetFavourite ("Beta", false));
+    EXPECT_FALSE (processor.isPresetFavourite ("Beta", true));
+    EXPECT_TRUE (processor.isPresetFavourite ("Alpha", false));
+    EXPECT_FALSE (processor.isPresetFavourite ("ALPHA", true));
+    EXPECT_EQ (processor.makePresetFavouriteId ("Gamma", true), "F:Gamma");
+    EXPECT_EQ (processor.makePresetFavouriteId ("Gamma", false), "U:Gamma");
+}
+
+TEST_F (Favourites, ToggleKeepsWhatAnotherInstanceAdded)
+{
+    SolvaneOrvinXAudioProcessor first;
+    SolvaneOrvinXAudioProcessor second;
+    second.loadFactoryPreset (3);
+
+    EXPECT_TRUE (first.toggleCurrentPresetFavourite());
+    EXPECT_TRUE (second.toggleCurrentPresetFavourite());
+
+    SolvaneOrvinXAudioProcessor third;
+    EXPECT_TRUE (third.isPresetFavourite (first.getCurrentPresetName(), true));
+    EXPECT_TRUE (third.isPresetFavourite (second.getCurrentPresetName(), true));
+}
+
+TEST_F (Favourites, UserNamesWithOuterSpacesOrLineBreaksSurviveARestart)
+{
+    for (const juce::String name : { "  Spaced Pad  ", "Two\nLines" })
+    {
+        SCOPED_TRACE (name);
+        {
+            SolvaneOrvinXAudioProcessor processor;
+            const auto file = presetFolder().getChildFile (juce::String (name.hashCode()) + ".tkpreset");
+            const auto xml = processor.presetToValueTree (record (name, "Pads")).createXml();
+            ASSERT_TRUE (xml != nullptr && xml->writeTo (file, {}));
+            ASSERT_TRUE (processor.loadUserPresetFromFile (file));
+            EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        }
+
+        juce::StringArray lines;
+        lines.addLines (favouritesFile().loadFileAsString());
+        EXPECT_EQ (lines.size(), 1);
+
+        SolvaneOrvinXAudioProcessor restarted;
+        EXPECT_TRUE (restarted.isPresetFavourite (name, false));
+        favouritesFile().deleteFile();
+    }
+}
+
+TEST_F (Favourites, EmptyCurrentNameDoesNothing)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    auto preset = processor.captureCurrentPresetData();
+    preset.name = {};
+    processor.applyPresetData (preset);
+
+    EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    EXPECT_FALSE (favouritesFile().exists());
+}

@@ -1,0 +1,160 @@
+#include "PresetLibraryFixture.h"
+
+#include <chrono>
+
+class PresetFiles : public PresetLibraryTest
+{
+};
+
+TEST_F (PresetFiles, SavedPresetIsFoundByTheNextInstance)
+{
+    {
+        SolvaneOrvinXAudioProcessor processor;
+        ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("Night Bow"), " Night Bow ", " Pads "));
+        EXPECT_TRUE (presetFolder().getChildFile ("Night Bow.tkpreset").existsAsFile());
+        EXPECT_EQ (processor.getCurrentPresetName(), "Night Bow");
+        EXPECT_EQ (processor.getCurrentPresetCategory(), "Pads");
+        EXPECT_FALSE (processor.isCurrentPresetFactory());
+        EXPECT_EQ (processor.getCurrentPresetIndex(), processor.getBuiltInFactoryPresetCount());
+    }
+
+    SolvaneOrvinXAudioProcessor next;
+    const auto index = next.findFactoryPresetIndex ("User", "Night Bow");
+    EXPECT_EQ (index, next.getBuiltInFactoryPresetCount());
+    EXPECT_EQ (next.getPresetData (index).category, "Pads");
+}
+
+TEST_F (PresetFiles, SavingNormalisesNameCategoryAndExtension)
+{
+    SolvaneOrvinXAudioProcessor processor;
+
+    struct Case
+    {
+        const char* fileName;
+        const char* name;
+        const char* category;
+        const char* writtenFile;
+        const char* storedName;
+        const char* storedCategory;
+    };
+    const Case cases[] = {
+        { "Blank.xml", "   ", "Drones", "Blank.tkpreset", "Solvane User Preset", "Drones" },
+        { "NoCategory.tkpreset", "Thin Air", "", "NoCategory.tkpreset", "Thin Air", "User" },
+        { "Upper.TKPRESET", "Upper", "Keys", "Upper.TKPRESET", "Upper", "Keys" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.fileName);
+        ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile (c.fileName), c.name, c.category));
+        EXPECT_TRUE (presetFolder().getChildFile (c.writtenFile).existsAsFile());
+        EXPECT_EQ (processor.getCurrentPresetName(), c.storedName);
+        EXPECT_EQ (processor.getCurrentPresetCategory(), c.storedCategory);
+    }
+    EXPECT_FALSE (presetFolder().getChildFile ("Blank.xml").exists());
+}
+
+TEST_F (PresetFiles, SameNameIgnoringCaseReplacesTheEntry)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    const auto factoryCount = processor.getBuiltInFactoryPresetCount();
+
+    ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("a"), "Halo Line", "Leads"));
+    ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("b"), "Other", "Leads"));
+    ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("c"), "HALO LINE", "Pads"));
+
+    EXPECT_EQ (processor.getCurrentPresetIndex(), factoryCount);
+    const auto users = processor.getPresetIndicesForCategory ("User");
+    ASSERT_EQ (users.size(), 2u);
+    EXPECT_EQ (processor.getPresetData (factoryCount).name, "HALO LINE");
+    EXPECT_EQ (processor.getPresetData (factoryCount).category, "Pads");
+    EXPECT_TRUE (presetFolder().getChildFile ("a.tkpreset").existsAsFile());
+}
+
+TEST_F (PresetFiles, MissingNameAndCategoryComeFromTheFile)
+{
+    const auto file = presetFolder().getChildFile ("From File Name.tkpreset");
+    file.replaceWithText ("<?xml version=\"1.0\"?>\n<SolvaneOrvinXPreset mainDynamics=\"0.25\"/>");
+
+    SolvaneOrvinXAudioProcessor processor;
+    const auto index = processor.findFactoryPresetIndex ("User", "From File Name");
+    ASSERT_GE (index, 0);
+    EXPECT_EQ (processor.getPresetData (index).category, "User");
+    EXPECT_NEAR (processor.getPresetData (index).mainDynamics, 0.25f, 1.0e-6f);
+}
+
+TEST_F (PresetFiles, ForeignAndBrokenFilesAreRefused)
+{
+    const std::pair<const char*, const char*> files[] = {
+        { "Foreign.tkpreset", "<?xml version=\"1.0\"?>\n<SomethingElse name=\"Foreign\"/>" },
+        { "Broken.tkpreset", "<SolvaneOrvinXPreset name=\"Broken\"" },
+        { "Empty.tkpreset", "" },
+    };
+    for (const auto& [name, text] : files)
+        presetFolder().getChildFile (name).replaceWithText (text);
+    presetFolder().getChildFile ("Older.tkpreset").replaceWithText ("<SolvaneOrvinPreset name=\"Older\" category=\"Keys\"/>");
+    presetFolder().getChildFile ("Shouting.TKPRESET").replaceWithText ("<SolvaneOrvinXPreset name=\"Shouting\"/>");
+
+    SolvaneOrvinXAudioProcessor processor;
+    EXPECT_EQ (processor.getPresetIndicesForCategory ("User").size(), 2u);
+    EXPECT_GE (processor.findFactoryPresetIndex ("Keys", "Older"), 0);
+    EXPECT_GE (processor.findFactoryPresetIndex ("User", "Shouting"), 0);
+
+    const auto before = processor.getCurrentPresetName();
+    for (const auto& [name, text] : files)
+        EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile (name))) << name;
+    EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Missing.tkpreset")));
+    EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder()));
+    EXPECT_EQ (processor.getCurrentPresetName(), before);
+}
+
+TEST_F (PresetFiles, LoadingAFileMakesItCurrentWithoutCopyingIt)
+{
+    const auto outside = presetFolder().getParentDirectory().getChildFile ("elsewhere.tkpreset");
+    outside.replaceWithText ("<SolvaneOrvinXPreset name=\"Far Away\" category=\"FX\"/>");
+
+    SolvaneOrvinXAudioProcessor processor;
+    ASSERT_TRUE (processor.loadUserPresetFromFile (outside));
+    EXPECT_EQ (processor.getCurrentPresetName(), "Far Away");
+    EXPECT_EQ (processor.getCurrentPresetIndex(), processor.getBuiltInFactoryPresetCount());
+    EXPECT_FALSE (processor.isCurrentPresetFactory());
+    EXPECT_EQ (presetFolder().findChildFiles (juce::File::findFiles, false, "*.tkpreset").size(), 0);
+    outside.deleteFile();
+}
+
+// A preset file must not be able to read other files, hang the start-up scan or exhaust
+// memory: external entities are never resolved, and only small regular files are read.
+TEST_F (PresetFiles, HostileFilesNeitherLeakNorHang)
+{
+    const auto secret = presetFolder().getParentDirectory().getChildFile ("secret.txt");
+    secret.replaceWithText ("TOP-SECRET-CONTENT");
+
+    presetFolder().getChildFile ("Entity.tkpreset")
+        .replaceWithText ("<?xml version=\"1.0\"?>\n<!DOCTYPE SolvaneOrvinXPreset [ <!ENTITY leak SYSTEM \"" + secret.getFullPathName()
+                          + "\"> ]>\n<SolvaneOrvinXPreset name=\"Entity &leak;\" category=\"&leak;\"/>");
+    presetFolder().getChildFile ("Zero.tkpreset").createSymbolicLink (juce::File ("/dev/zero"), true);
+
+    {
+        juce::FileOutputStream huge (presetFolder().getChildFile ("Huge.tkpreset"));
+        ASSERT_TRUE (huge.openedOk());
+        huge.writeText ("<SolvaneOrvinXPreset name=\"", false, false, nullptr);
+        const juce::String filler = juce::String::repeatedString ("x", 1024 * 1024);
+        for (int i = 0; i < 50; ++i)
+            huge.writeText (filler, false, false, nullptr);
+        huge.writeText ("\"/>", false, false, nullptr);
+    }
+
+    const auto started = std::chrono::steady_clock::now();
+    SolvaneOrvinXAudioProcessor processor;
+    const auto elapsed = std::chrono::steady_clock::now() - started;
+    EXPECT_LT (elapsed, std::chrono::seconds (20));
+
+    for (const auto& name : processor.getFactoryPresetNames ("User"))
+        EXPECT_FALSE (name.contains ("TOP-SECRET")) << name;
+    for (const auto& category : processor.getFactoryCategories())
+        EXPECT_FALSE (category.contains ("TOP-SECRET")) << category;
+
+    EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Zero.tkpreset")));
+    EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Huge.tkpreset")));
+    secret.deleteFile();
+}
