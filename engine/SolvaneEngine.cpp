@@ -1,29 +1,442 @@
 #include "SolvaneEngine.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 
-SolvaneEngine::SolvaneEngine() = default;
+namespace
+{
+constexpr double minimumSampleRate = 8000.0;
+constexpr double gainRampSeconds = 0.025;
+constexpr double macroRampSeconds = 0.035;
+constexpr float voiceGainFallSeconds = 0.004f;
+constexpr float voiceGainRiseSeconds = 0.12f;
+constexpr float maximumEngineGain = 2.8184f;
+constexpr float restingGain = 1.0f;
+constexpr float restingMacro = 0.5f;
+constexpr float twoPi = 6.2831855f;
+constexpr float pitchWheelRangeSemitones = 2.0f;
+constexpr int pitchWheelCentre = 8192;
+constexpr float softClipDrive = 1.15f;
+constexpr float softClipMakeUp = 1.2228615f; // 1 / tanh (1.15): full scale stays full scale
+constexpr int sustainDownThreshold = 64;
+
+constexpr int sustainController = 64;
+constexpr int allSoundOffController = 120;
+constexpr int resetAllControllersController = 121;
+constexpr int allNotesOffController = 123;
+
+float clamp01 (float x) noexcept { return std::min (std::max (x, 0.0f), 1.0f); }
+
+bool approximatelyEqual (float a, float b) noexcept
+{
+    const auto difference = std::abs (a - b);
+    return difference <= std::numeric_limits<float>::min()
+           || difference <= std::numeric_limits<float>::epsilon() * std::max (std::abs (a), std::abs (b));
+}
+
+int pedalSlot (int channel) noexcept
+{
+    return channel > 0 ? std::min (channel, SolvaneEngine::midiChannelCount) - 1 : 0;
+}
+
+bool isReleasing (const SolvaneVoice& voice) noexcept { return voice.ampStage == VoiceEnvelope::release; }
+
+// Whether a candidate for stealing beats the current choice: releasing voices first, the
+// quietest of them; otherwise the oldest note. Equal candidates keep the current choice.
+bool isBetterStealCandidate (const SolvaneVoice& candidate, const SolvaneVoice& choice) noexcept
+{
+    const auto candidateReleasing = isReleasing (candidate);
+    const auto choiceReleasing = isReleasing (choice);
+    if (candidateReleasing != choiceReleasing)
+        return candidateReleasing;
+    if (candidateReleasing)
+        return candidate.ampLevelLinear < choice.ampLevelLinear;
+    return candidate.noteOnOrder < choice.noteOnOrder;
+}
+
+} // namespace
+
+void SolvaneEngine::LinearSmoother::reset (double sampleRate, double rampSeconds) noexcept
+{
+    rampLengthSamples = static_cast<int> (std::floor (rampSeconds * sampleRate));
+    setCurrentAndTargetValue (targetValue);
+}
+
+void SolvaneEngine::LinearSmoother::setCurrentAndTargetValue (float value) noexcept
+{
+    currentValue = targetValue = value;
+    countdown = 0;
+    step = 0.0f;
+}
+
+void SolvaneEngine::LinearSmoother::setTargetValue (float newTarget) noexcept
+{
+    if (approximatelyEqual (newTarget, targetValue))
+        return;
+
+    if (rampLengthSamples <= 0)
+    {
+        setCurrentAndTargetValue (newTarget);
+        return;
+    }
+
+    targetValue = newTarget;
+    countdown = rampLengthSamples;
+    step = (targetValue - currentValue) / static_cast<float> (rampLengthSamples);
+}
+
+float SolvaneEngine::LinearSmoother::getNextValue() noexcept
+{
+    if (countdown <= 0)
+        return targetValue;
+
+    --countdown;
+    currentValue = countdown > 0 ? currentValue + step : targetValue;
+    return currentValue;
+}
+
+void SolvaneVoice::release (bool deferred)
+{
+    gate = false;
+    if (deferred)
+    {
+        sustained = true;
+        return;
+    }
+
+    sustained = false;
+    if (ampStage == VoiceEnvelope::idle)
+        return;
+
+    ampStage = VoiceEnvelope::release;
+    samplesSinceRelease = 0;
+    for (auto* envelope : { &gestureEnvelope, &bodyEnvelope, &spectralEnvelope, &filterEnvelope })
+        envelope->beginRelease();
+}
+
+void SolvaneVoice::forceStop()
+{
+    returnToIdle();
+}
+
+SolvaneEngine::SolvaneEngine()
+{
+    initialiseSineTable();
+}
+
+void SolvaneEngine::initialiseSineTable()
+{
+    constexpr float step = 1.0f / static_cast<float> (sineTableSize);
+    for (size_t i = 0; i < sineTable.size(); ++i)
+        sineTable[i] = std::sin (static_cast<float> (i) * step * twoPi);
+}
 
 void SolvaneEngine::prepare (double newSampleRate, int, int outputChannelCount)
 {
-    sampleRate = std::max (newSampleRate, 8000.0);
+    sampleRate = std::max (newSampleRate, minimumSampleRate);
     numChannels = std::clamp (outputChannelCount, 1, 2);
+
+    gainSmoother.reset (sampleRate, gainRampSeconds);
+    for (auto* smoother : { &brightnessSmoother, &airSmoother, &dynamicsSmoother, &tensionSmoother })
+        smoother->reset (sampleRate, macroRampSeconds);
+
+    const auto rate = static_cast<float> (sampleRate);
+    voiceGainFallCoefficient = 1.0f - std::exp (-1.0f / (rate * voiceGainFallSeconds));
+    voiceGainRiseCoefficient = 1.0f - std::exp (-1.0f / (rate * voiceGainRiseSeconds));
+
     reset();
 }
 
-void SolvaneEngine::reset() {}
-
-void SolvaneEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer&, const SolvaneEngineParameters&)
+void SolvaneEngine::reset()
 {
-    buffer.clear();
+    for (auto& voice : voices)
+        voice.forceStop();
+
+    noteOnCounter = 0;
+    pitchBendSemitones = 0.0f;
+    sustainPedal.fill (false);
+    previousHold = false;
+    previousSustain = false;
+
+    voiceCountGain = 1.0f;
+    gainSmoother.setCurrentAndTargetValue (restingGain);
+    for (auto* smoother : { &brightnessSmoother, &airSmoother, &dynamicsSmoother, &tensionSmoother })
+        smoother->setCurrentAndTargetValue (restingMacro);
+
+    publishEnvelopeTelemetry();
 }
 
 void SolvaneEngine::setRandomSeed (std::int64_t seed)
 {
-    pendingSeed.store (seed == 0 ? 1 : seed);
+    pendingSeed.store (seed == 0 ? 1 : seed, std::memory_order_release);
+}
+
+void SolvaneEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi,
+                             const SolvaneEngineParameters& parameters)
+{
+    buffer.clear();
+
+    if (const auto seed = pendingSeed.exchange (0, std::memory_order_acq_rel); seed != 0)
+        random.setSeed (seed);
+
+    gainSmoother.setTargetValue (std::clamp (parameters.engineGain, 0.0f, maximumEngineGain));
+    brightnessSmoother.setTargetValue (clamp01 (parameters.mainBrightness));
+    airSmoother.setTargetValue (clamp01 (parameters.mainAir));
+    dynamicsSmoother.setTargetValue (clamp01 (parameters.mainDynamics));
+    tensionSmoother.setTargetValue (clamp01 (parameters.mainTension));
+
+    releaseDeferredVoicesIfNeeded (parameters);
+
+    const auto numSamples = buffer.getNumSamples();
+    int rendered = 0;
+    for (const auto event : midi)
+    {
+        const auto position = std::clamp (event.samplePosition, 0, numSamples);
+        if (position > rendered)
+        {
+            renderRange (buffer, rendered, position - rendered, parameters);
+            rendered = position;
+        }
+        handleMidiMessage (event.data, event.numBytes, parameters);
+    }
+
+    if (numSamples > rendered)
+        renderRange (buffer, rendered, numSamples - rendered, parameters);
+
+    previousHold = parameters.holdEnabled;
+    previousSustain = parameters.sustainEnabled;
+
+    publishEnvelopeTelemetry();
+}
+
+void SolvaneEngine::releaseDeferredVoicesIfNeeded (const SolvaneEngineParameters& parameters)
+{
+    const auto heldNow = parameters.holdEnabled || parameters.sustainEnabled;
+    const auto heldBefore = previousHold || previousSustain;
+    if (heldNow || ! heldBefore)
+        return;
+
+    for (auto& voice : voices)
+        if (voice.active && ! voice.gate && voice.sustained)
+            voice.release (false);
+}
+
+void SolvaneEngine::releaseDeferredVoicesOnChannel (int channel)
+{
+    for (auto& voice : voices)
+        if (voice.active && voice.channel == channel && ! voice.gate && voice.sustained)
+            voice.release (false);
+}
+
+void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples,
+                                 const SolvaneEngineParameters& parameters)
+{
+    if (numSamples < 1)
+        return;
+
+    for (auto& voice : voices)
+        if (voice.active)
+            voice.updateForBlock (parameters, sampleRate, pitchBendSemitones);
+
+    // Only the channels the buffer really has are written; a stereo engine handed a one-channel
+    // buffer folds to mono as a mono-prepared engine does.
+    const auto bufferChannels = buffer.getNumChannels();
+    auto* left = bufferChannels > 0 ? buffer.getWritePointer (0, startSample) : nullptr;
+    auto* right = numChannels == 2 && bufferChannels > 1 ? buffer.getWritePointer (1, startSample) : nullptr;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        float leftSum = 0.0f;
+        float rightSum = 0.0f;
+        float energy = 0.0f;
+        for (auto& voice : voices)
+        {
+            if (! voice.active)
+                continue;
+
+            const auto [l, r] = voice.render (sineTable, sampleRate, random);
+            leftSum += l;
+            rightSum += r;
+            energy += voice.ampLevel * voice.ampLevel;
+        }
+
+        const auto target = energy <= 1.0f ? 1.0f : 1.0f / std::sqrt ((energy - 1.0f) * 0.7f + 1.0f);
+        const auto coefficient = voiceCountGain <= target ? voiceGainRiseCoefficient : voiceGainFallCoefficient;
+        voiceCountGain += (target - voiceCountGain) * coefficient;
+
+        const auto dynamics = dynamicsSmoother.getNextValue();
+        const auto brightness = brightnessSmoother.getNextValue();
+        const auto air = airSmoother.getNextValue();
+        const auto tension = tensionSmoother.getNextValue();
+        const auto gain = gainSmoother.getNextValue();
+
+        const auto level = voiceCountGain * (0.58f + 0.52f * dynamics)
+                           * (0.9f + 0.07f * brightness + 0.05f * air - 0.025f * tension);
+        leftSum *= level;
+        rightSum *= level;
+
+        if (parameters.softClipEnabled)
+        {
+            leftSum = std::tanh (softClipDrive * leftSum) * softClipMakeUp;
+            rightSum = std::tanh (softClipDrive * rightSum) * softClipMakeUp;
+        }
+
+        if (right != nullptr)
+        {
+            left[i] += gain * leftSum;
+            right[i] += gain * rightSum;
+        }
+        else if (left != nullptr)
+        {
+            left[i] += (gain * leftSum + gain * rightSum) * 0.5f;
+        }
+    }
+}
+
+void SolvaneEngine::handleMidiMessage (const juce::uint8* data, int numBytes, const SolvaneEngineParameters& parameters)
+{
+    // Every message handled here has a status byte and two data bytes; system messages
+    // (status 0xf0 and above, SysEx included) and truncated events are ignored.
+    if (numBytes < 3 || data[0] >= 0xf0)
+        return;
+
+    const auto type = data[0] & 0xf0;
+    const auto channel = (data[0] & 0x0f) + 1;
+    const int first = data[1];
+    const int second = data[2];
+    const auto globallyHeld = parameters.holdEnabled || parameters.sustainEnabled;
+    auto& pedal = sustainPedal[static_cast<size_t> (pedalSlot (channel))];
+
+    if (type == 0x90 && second > 0)
+    {
+        const auto mode = std::clamp (parameters.performanceMode, 0, 3);
+        const auto cap = std::clamp (performanceVoiceCaps[static_cast<size_t> (mode)], 1, maxVoices);
+        auto& voice = allocateVoice (cap);
+        ++noteOnCounter;
+        voice.start (first, channel, static_cast<float> (second) / 127.0f, noteOnCounter, parameters, sampleRate, random);
+        return;
+    }
+
+    if (type == 0x80 || type == 0x90)
+    {
+        const auto held = globallyHeld || pedal;
+        for (auto& voice : voices)
+            if (voice.active && voice.note == first && voice.channel == channel)
+                voice.release (held);
+        return;
+    }
+
+    if (type == 0xe0)
+    {
+        const auto value = first | (second << 7);
+        pitchBendSemitones = std::clamp (static_cast<float> (value - pitchWheelCentre) / static_cast<float> (pitchWheelCentre)
+                                             * pitchWheelRangeSemitones,
+                                         -pitchWheelRangeSemitones, pitchWheelRangeSemitones);
+        return;
+    }
+
+    if (type != 0xb0)
+        return;
+
+    switch (first)
+    {
+        case sustainController:
+        {
+            const auto wasDown = pedal;
+            pedal = second >= sustainDownThreshold;
+            if (wasDown && ! pedal && ! globallyHeld)
+                releaseDeferredVoicesOnChannel (channel);
+            break;
+        }
+        case allSoundOffController:
+            pedal = false;
+            for (auto& voice : voices)
+                if (voice.active && voice.channel == channel)
+                    voice.forceStop();
+            break;
+        case resetAllControllersController:
+        {
+            const auto wasDown = pedal;
+            pedal = false;
+            if (wasDown && ! globallyHeld)
+                releaseDeferredVoicesOnChannel (channel);
+            break;
+        }
+        case allNotesOffController:
+        {
+            const auto deferred = globallyHeld || pedal;
+            for (auto& voice : voices)
+                if (voice.active && voice.channel == channel)
+                    voice.release (deferred);
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+SolvaneEngine::Voice& SolvaneEngine::allocateVoice (int maximumVoiceCount)
+{
+    const auto count = static_cast<size_t> (std::clamp (maximumVoiceCount, 1, maxVoices));
+
+    for (size_t i = 0; i < count; ++i)
+        if (! voices[i].active)
+            return voices[i];
+
+    size_t choice = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (isBetterStealCandidate (voices[i], voices[choice]))
+            choice = i;
+    return voices[choice];
+}
+
+void SolvaneEngine::publishEnvelopeTelemetry()
+{
+    const auto secondsPerSample = 1.0f / static_cast<float> (std::max (sampleRate, 1.0));
+    constexpr auto order = std::memory_order_relaxed;
+
+    for (size_t i = 0; i < voices.size(); ++i)
+    {
+        const auto& voice = voices[i];
+        auto& entry = publishedTelemetry[i];
+        entry.active.store (voice.active ? 1 : 0, order);
+        entry.gate.store (voice.gate ? 1 : 0, order);
+        entry.releasing.store (isReleasing (voice) ? 1 : 0, order);
+        entry.note.store (voice.note, order);
+        entry.elapsedSeconds.store (static_cast<float> (voice.samplesSinceStart) * secondsPerSample, order);
+        entry.releaseSeconds.store (static_cast<float> (voice.samplesSinceRelease) * secondsPerSample, order);
+        entry.ampLevel.store (voice.ampLevel, order);
+        entry.gestureLevel.store (voice.gestureEnvelope.level, order);
+        entry.bodyLevel.store (voice.bodyEnvelope.level, order);
+        entry.spectralLevel.store (voice.spectralEnvelope.level, order);
+        entry.filterLevel.store (voice.filterEnvelope.level, order);
+        entry.velocity.store (voice.velocity, order);
+    }
 }
 
 SolvaneEngine::EnvelopeTelemetrySnapshot SolvaneEngine::getEnvelopeTelemetrySnapshot() const
 {
-    return {};
+    constexpr auto order = std::memory_order_relaxed;
+    EnvelopeTelemetrySnapshot snapshot;
+
+    for (size_t i = 0; i < publishedTelemetry.size(); ++i)
+    {
+        const auto& entry = publishedTelemetry[i];
+        auto& out = snapshot.voices[i];
+        out.active = entry.active.load (order) != 0;
+        out.gate = entry.gate.load (order) != 0;
+        out.releasing = entry.releasing.load (order) != 0;
+        out.note = entry.note.load (order);
+        out.elapsedSeconds = entry.elapsedSeconds.load (order);
+        out.releaseSeconds = entry.releaseSeconds.load (order);
+        out.ampLevel = entry.ampLevel.load (order);
+        out.gestureLevel = entry.gestureLevel.load (order);
+        out.bodyLevel = entry.bodyLevel.load (order);
+        out.spectralLevel = entry.spectralLevel.load (order);
+        out.filterLevel = entry.filterLevel.load (order);
+        out.velocity = entry.velocity.load (order);
+    }
+
+    return snapshot;
 }

@@ -14,6 +14,8 @@ class SolvaneEngine
 {
 public:
     static constexpr int maxVoices = 24;
+    static constexpr int midiChannelCount = 16;
+    static constexpr int sineTableSize = 4096;
 
     using Voice = SolvaneVoice;
 
@@ -38,6 +40,23 @@ public:
         std::array<VoiceTelemetry, maxVoices> voices {};
     };
 
+    // A linear ramp whose retarget is ignored when the new target is within float tolerance of
+    // the current one (juce::SmoothedValue compares with ==, which restarts ramps on noise).
+    struct LinearSmoother
+    {
+        float currentValue = 0.0f;
+        float targetValue = 0.0f;
+        int countdown = 0;
+        float step = 0.0f;
+        int rampLengthSamples = 0;
+
+        void reset (double sampleRate, double rampSeconds) noexcept;
+        void setCurrentAndTargetValue (float value) noexcept;
+        void setTargetValue (float newTarget) noexcept;
+        float getNextValue() noexcept;
+        bool isSmoothing() const noexcept { return countdown > 0; }
+    };
+
     SolvaneEngine();
 
     void prepare (double newSampleRate, int maximumBlockSize, int outputChannelCount);
@@ -46,8 +65,62 @@ public:
     void setRandomSeed (std::int64_t seed);
     EnvelopeTelemetrySnapshot getEnvelopeTelemetrySnapshot() const;
 
+    static int quantiseSevenPosition (float x) noexcept { return Voice::quantiseSevenPosition (x); }
+    static float midiNoteToHz (int note) noexcept { return Voice::midiNoteToHz (note); }
+    static float centsToRatio (float cents) noexcept { return Voice::centsToRatio (cents); }
+
+    // Read-only view of one voice slot, for diagnostics and tests.
+    const Voice& getVoice (int index) const noexcept { return voices[static_cast<size_t> (index)]; }
+
 private:
+    // Telemetry of one voice as whole 32-bit words, so the message thread can read it lock-free.
+    struct PublishedVoiceTelemetry
+    {
+        std::atomic<std::int32_t> active { 0 };
+        std::atomic<std::int32_t> gate { 0 };
+        std::atomic<std::int32_t> releasing { 0 };
+        std::atomic<std::int32_t> note { -1 };
+        std::atomic<float> elapsedSeconds { 0.0f };
+        std::atomic<float> releaseSeconds { 0.0f };
+        std::atomic<float> ampLevel { 0.0f };
+        std::atomic<float> gestureLevel { 0.0f };
+        std::atomic<float> bodyLevel { 0.0f };
+        std::atomic<float> spectralLevel { 0.0f };
+        std::atomic<float> filterLevel { 0.0f };
+        std::atomic<float> velocity { 0.0f };
+    };
+
+    static constexpr std::array<int, 4> performanceVoiceCaps { 24, 20, 16, 12 };
+
+    void initialiseSineTable();
+    void publishEnvelopeTelemetry();
+    void releaseDeferredVoicesIfNeeded (const SolvaneEngineParameters& parameters);
+    void renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples, const SolvaneEngineParameters& parameters);
+    // Takes the raw bytes: building a juce::MidiMessage from a long event would allocate.
+    void handleMidiMessage (const juce::uint8* data, int numBytes, const SolvaneEngineParameters& parameters);
+    Voice& allocateVoice (int maximumVoiceCount);
+    void releaseDeferredVoicesOnChannel (int channel);
+
+    std::array<Voice, maxVoices> voices {};
+    Voice::SineTable sineTable {};
+    juce::Random random;
     std::atomic<std::int64_t> pendingSeed { 0 };
     double sampleRate = 44100.0;
     int numChannels = 2;
+    std::uint64_t noteOnCounter = 0;
+    float pitchBendSemitones = 0.0f;
+    std::array<bool, midiChannelCount> sustainPedal {};
+    bool previousHold = false;
+    bool previousSustain = false;
+    float voiceCountGain = 1.0f;
+    float voiceGainFallCoefficient = 1.0f;
+    float voiceGainRiseCoefficient = 1.0f;
+    LinearSmoother gainSmoother;
+    LinearSmoother brightnessSmoother;
+    LinearSmoother airSmoother;
+    LinearSmoother dynamicsSmoother;
+    LinearSmoother tensionSmoother;
+    std::array<PublishedVoiceTelemetry, maxVoices> publishedTelemetry;
+
+    static_assert (std::atomic<std::int32_t>::is_always_lock_free && std::atomic<float>::is_always_lock_free);
 };

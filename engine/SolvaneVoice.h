@@ -1,34 +1,27 @@
 #pragma once
 
 #include "EngineParameters.h"
+#include "VoiceEnvelopes.h"
+#include "VoiceFilters.h"
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include <array>
 #include <cstdint>
+#include <type_traits>
 #include <utility>
 
 // One sounding note: up to eight ensemble players of one bowed-string tone, its
-// envelopes and its two filters. Reached as SolvaneEngine::Voice.
+// envelopes and its two filters. Reached as SolvaneEngine::Voice. A plain record: copied
+// and zeroed as a whole, no heap memory; the engine owns 24 of them by value.
 struct SolvaneVoice
 {
-    struct AuxiliaryEnvelope
-    {
-        float level = 0.0f;
-        float attackStep = 1.0f;
-        float decayStep = 1.0f;
-        float sustainLevel = 1.0f;
-        float releaseFactor = 0.999f;
-        std::int32_t stage = 0;
-    };
-
-    struct StateVariableFilter
-    {
-        float ic1eq = 0.0f;
-        float ic2eq = 0.0f;
-    };
-
+    using AuxiliaryEnvelope = VoiceAuxiliaryEnvelope;
+    using StateVariableFilter = VoiceStateVariableFilter;
     using SineTable = std::array<float, 4097>;
+
+    static constexpr int maxPlayers = 8;
+    static constexpr int stealFadeLength = 64;
 
     bool active = false;
     bool gate = false;
@@ -46,24 +39,215 @@ struct SolvaneVoice
     AuxiliaryEnvelope filterEnvelope;
     std::uint64_t samplesSinceStart = 0;
     std::uint64_t samplesSinceRelease = 0;
+    float noiseState[2] {};
+    float toneState[2] {};
     float lastOutput[2] {};
     float stealFadeOutput[2] {};
     std::int32_t stealFadeSamples = 0;
+    float pulsePhase = 0.0f;
+    float motionPhase = 0.0f;
     std::int32_t ampStage = 0;
+    float playerPhase[maxPlayers] {};
+    float playerPhaseIncrement[maxPlayers] {};
+    float playerDetuneCents[maxPlayers] {};
+    float playerPanHome[maxPlayers] {};
+    float playerPan[maxPlayers] {};
+    float panOffsetByCount[maxPlayers + 1] {};
+    float gainLeftByCount[maxPlayers + 1] {};
+    float gainRightByCount[maxPlayers + 1] {};
+    float playerLevel[maxPlayers] {};
+    float playerEntryRandom[maxPlayers] {};
+    float playerBowRandom[maxPlayers] {};
+    float playerToneRandom[maxPlayers] {};
+    float playerResonanceRandom[maxPlayers] {};
+    float playerSeatRandom[maxPlayers] {};
+    float playerDepthRandom[maxPlayers] {};
+    float ampAttackStep = 1.0f;
+    float ampDecayStep = 1.0f;
+    float ampSustainLevel = 1.0f;
+    float ampReleaseFactor = 0.999f;
+    float ampCurve = 0.5f;
+    float transientDecay = 0.99f;
+    float toneCoefficient = 0.5f;
+    float pulsePhaseIncrement = 0.0f;
+    float motionPhaseIncrement = 0.0f;
+    std::int32_t playerCount = 1;
+    std::int32_t gesturePosition = 0;
+    std::int32_t fieldPosition = 0;
+    float partial2Weight = 0.0f;
+    float partial3Weight = 0.0f;
+    float tension = 0.0f;
+    float airNoiseLevel = 0.0f;
+    float bowNoiseLevel = 0.0f;
+    float brightPartialWeight = 0.0f;
+    float airPartialWeight = 0.0f;
+    float pulseDepth = 0.0f;
+    float motionDepth = 0.0f;
+    float outputGain = 0.2f;
+    float pitchBend = 0.0f;
+    float timingVariation = 0.0f;
+    float bowVariation = 0.0f;
+    float toneVariation = 0.0f;
+    float resonanceVariation = 0.0f;
+    float cohesion = 0.72f;
+    float sectionMotion = 0.22f;
+    float sectionWeight = 0.58f;
+    float fundamentalWeight = 1.0f;
+    float partial2Layer = 1.0f;
+    float partial3Layer = 1.0f;
+    float subOctaveWeight = 0.0f;
+    float octaveUpWeight = 0.0f;
+    float registerGain = 1.0f;
+    float nearFarBalance = 0.5f;
+    float stereoDepth = 0.42f;
+    float bowPressure = 1.0f;
+    float bowSpeed = 0.5f;
+    float contactPosition = 0.5f;
+    float rosin = 0.35f;
+    float friction = 0.2f;
+    float bowNoise = 0.0f;
+    float attackTransient = 1.0f;
+    float bloomTime = 0.45f;
+    float swellDepth = 0.0f;
+    float tremoloRate = 1.0f;
+    float tremoloDepth = 1.0f;
+    float pulseShape = 0.5f;
+    float pulseShapeDrive = 1.0f;
+    float pulseShapeNormaliser = 1.0f;
+    float scrape = 0.0f;
+    float harmonicExcitation = 1.0f;
+    float edge = 0.5f;
+    float grain = 0.0f;
+    float bodySend = 1.0f;
+    float damping = 0.5f;
+    float retrigger = 1.0f;
+    float humanize = 0.0f;
+    float weight = 1.0f;
+    float width = 1.0f;
+    float motion = 1.0f;
+    float velocitySensitivity = 0.5f;
+    float fundamental = 1.0f;
+    float evenHarmonics = 1.0f;
+    float oddHarmonics = 1.0f;
+    float spectralTilt = 0.0f;
+    float inharmonicity = 0.0f;
+    float harmonicFocus = 0.5f;
+    float lowBody = 0.5f;
+    float midBody = 0.5f;
+    float highBody = 0.5f;
+    float bodyWeight = 1.0f;
+    float cavity = 0.0f;
+    float bodyDensity = 1.0f;
+    float woodTarget = 0.0f;
+    float glassTarget = 0.0f;
+    float metalTarget = 0.0f;
+    float crystalTarget = 0.0f;
+    float shapeGrainTarget = 0.0f;
+    float shapeEdgeTarget = 0.5f;
+    float airLayer = 1.0f;
+    float shimmer = 0.0f;
+    float breath = 0.0f;
+    float frost = 0.0f;
+    float shapeDamping = 0.5f;
+    float drive = 0.0f;
+    float gestureEnvelopeAmount = 0.0f;
+    float bodyEnvelopeAmount = 0.0f;
+    float spectralEnvelopeAmount = 0.0f;
+    float gestureEnvelopeVelocity = 0.5f;
+    float bodyEnvelopeVelocity = 0.5f;
+    float spectralEnvelopeVelocity = 0.5f;
+    bool gestureEnvelopeActive = false;
+    bool bodyEnvelopeActive = false;
+    bool spectralEnvelopeActive = false;
     bool smoothersPrimed = false;
+    float smoothingCoefficient = 1.0f;
+    float wood = 0.0f;
+    float glass = 0.0f;
+    float metal = 0.0f;
+    float crystal = 0.0f;
+    float shapeGrain = 0.0f;
+    float shapeEdge = 0.5f;
+    float partial2WeightTarget = 0.0f;
+    float partial3WeightTarget = 0.0f;
+    float toneCoefficientTarget = 0.5f;
     StateVariableFilter filter1StageA[2] {};
     StateVariableFilter filter1StageB[2] {};
     StateVariableFilter filter2StageA[2] {};
     StateVariableFilter filter2StageB[2] {};
     float lowFocusState[2] {};
+    float airDampingState[2] {};
     float filterMix[2] {};
     float filterMixTarget[2] {};
+    float filterSmoothingCoefficient = 1.0f;
+    float filter1Cutoff = 10000.0f;
+    float filter2Cutoff = 6500.0f;
+    float filter1Resonance = 0.12f;
+    float filter2Resonance = 0.08f;
+    float filter1Drive = 0.05f;
+    float filter2Drive = 0.0f;
+    float filterBalance = 0.35f;
+    float filter1CutoffTarget = 10000.0f;
+    float filter2CutoffTarget = 6500.0f;
+    float filter1ResonanceTarget = 0.12f;
+    float filter2ResonanceTarget = 0.08f;
+    float filter1DriveTarget = 0.05f;
+    float filter2DriveTarget = 0.0f;
+    float filterBalanceTarget = 0.35f;
+    float filter1KeyTrack = 0.25f;
+    float filter2KeyTrack = 0.15f;
+    float filter1EnvAmount = 0.0f;
+    float filter2EnvAmount = 0.0f;
+    float filterVelocity = 0.2f;
+    float filterEnvVelocity = 0.25f;
+    float filterEnvCurve = 0.5f;
+    float filterFormantShift = 0.0f;
+    float filterAirDamping = 0.0f;
+    float filterLowFocus = 0.0f;
+    float filterHarmonicTracking = 0.0f;
+    float filterStereo = 0.0f;
+    float filterMotion = 0.0f;
+    std::int32_t filterRouting = 0;
+    std::int32_t filter1Model = 0;
+    std::int32_t filter1Mode = 0;
+    std::int32_t filter1Slope = 0;
+    std::int32_t filter2Model = 0;
+    std::int32_t filter2Mode = 0;
+    std::int32_t filter2Slope = 0;
     std::int32_t filterConfigKey = -1;
 
+    // Note start: may be called on a sounding voice (a steal), which then fades its last
+    // output out over 64 samples under the new note. Draws exactly 26 values from random.
     void start (int noteNumber, int midiChannel, float noteVelocity, std::uint64_t order,
                 const SolvaneEngineParameters& parameters, double sampleRate, juce::Random& random);
+
+    // Per-range coefficients from the block's record; allocation-free.
     void updateForBlock (const SolvaneEngineParameters& parameters, double sampleRate, float pitchBendSemitones);
+
+    // One stereo sample (left, right); (0, 0) for an idle voice. Draws from random only
+    // while a noise layer is on.
     std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random);
+
+    // Defined with the engine frame.
     void release (bool deferred);
     void forceStop();
+
+    // One filter (stage A, and B for a non-zero slope) on one sample of one channel.
+    float processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
+                              float resonanceAmount, float driveAmount, int model, int mode, int slope, double sampleRate) const;
+
+    // Zeroes both filters' stage states on both channels and the two post-filter states.
+    void resetFilterStates() noexcept;
+
+    // Returns the voice to idle at once, without a fade: everything forceStop clears. The
+    // end of a release inside render uses it; forceStop may forward to it.
+    void returnToIdle() noexcept;
+
+    // The filter section on the tone-lowpassed signal of the current sample.
+    std::pair<float, float> renderFilterSection (const SineTable& sineTable, double sampleRate, float filterEnvelopeLevel);
+
+    static int quantiseSevenPosition (float x) noexcept;
+    static float midiNoteToHz (int noteNumber) noexcept;
+    static float centsToRatio (float cents) noexcept;
 };
+
+static_assert (std::is_trivially_copyable_v<SolvaneVoice>);

@@ -206,5 +206,11 @@ private:
     double sampleRate = 44100.0;
     std::atomic<bool> panicRequested { false };
 
+    // Engine records: raw-value pointers of the switches and types read unmodulated, resolved
+    // once the parameter state exists (null where a parameter is missing).
+    static constexpr int rawRecordReadCount = 10;
+    static std::array<std::atomic<float>*, rawRecordReadCount> resolveRawRecordReads (juce::AudioProcessorValueTreeState& state);
+    std::array<std::atomic<float>*, rawRecordReadCount> rawRecordValues = resolveRawRecordReads (apvts);
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SolvaneOrvinXAudioProcessor)
 };

@@ -1,0 +1,872 @@
+#include "SolvaneVoice.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr float pi = juce::MathConstants<float>::pi;
+constexpr float twoPi = juce::MathConstants<float>::twoPi;
+constexpr float halfPi = juce::MathConstants<float>::halfPi;
+
+// Release factors are built to reach VoiceEnvelope::endLevel = exp (-this) after the release time.
+constexpr float releaseEndExponent = 10.8197784f;
+
+constexpr int corePlayers[]{1, 3, 5, 8, 6, 5, 7};
+constexpr int performanceCaps[]{8, 6, 4, 2};
+constexpr float gestureAttackSeconds[]{0.18f, 0.085f, 0.025f, 0.04f, 0.45f, 0.004f, 0.065f};
+constexpr float gestureReleaseScale[]{1.25f, 1.05f, 0.8f, 0.82f, 1.4f, 0.62f, 1.0f};
+constexpr float gestureTextureProfile[]{0.34f, 1.0f, 0.42f, 0.66f, 0.48f, 0.38f, 0.76f};
+constexpr float gesturePulse[]{0.0f, 0.025f, 0.48f, 0.72f, 0.08f, 0.0f, 0.28f};
+constexpr float fieldSpread[]{0.1f, 0.34f, 0.6f, 0.76f, 0.88f, 0.96f, 1.0f};
+constexpr float fieldMotion[]{0.0f, 0.02f, 0.06f, 0.11f, 0.22f, 0.34f, 0.48f};
+
+constexpr int strikePosition = 5;
+constexpr int hybridPosition = 6;
+
+// The per-player offsets that seed the player hash values: 78.233 x (player + 1).
+constexpr float playerHashOffsets[]{78.233f, 156.466f, 234.699f, 312.932f, 391.165f, 469.398f, 547.631f, 625.864f};
+
+float clamp01 (float x) noexcept
+{
+    return std::clamp (x, 0.0f, 1.0f);
+}
+
+// One step of a one-pole glide toward a target.
+void glide (float& value, float target, float coefficient) noexcept
+{
+    value += coefficient * (target - value);
+}
+
+float frac (float x) noexcept
+{
+    return x - std::floor (x);
+}
+
+// sin (2 pi x) from the engine's table, linearly interpolated, for any real x.
+float sine (const SolvaneVoice::SineTable& table, float x) noexcept
+{
+    const auto position = frac (x) * 4096.0f;
+    const auto index = std::clamp (static_cast<int> (position), 0, 4095);
+    const auto a = table[static_cast<size_t> (index)];
+    const auto b = table[static_cast<size_t> (index) + 1];
+    return a + (b - a) * (position - static_cast<float> (index));
+}
+
+// Envelope rates from times in seconds; a time of 0 means an instant step (attack, release)
+// or no decay at all.
+void setEnvelopeTimes (SolvaneVoice::AuxiliaryEnvelope& envelope, float attackSeconds, float decaySeconds, float sustain,
+                       float releaseSeconds, float sr) noexcept
+{
+    envelope.attackStep = attackSeconds > 0.0f ? 1.0f / std::max (1.0f, attackSeconds * sr) : 1.0f;
+    envelope.sustainLevel = sustain;
+    envelope.decayStep =
+        (sustain < 0.99999f && decaySeconds > 0.0f) ? (1.0f - sustain) / std::max (1.0f, decaySeconds * sr) : 0.0f;
+    envelope.releaseFactor = releaseSeconds > 0.0f ? std::exp (-releaseEndExponent / std::max (1.0f, releaseSeconds * sr)) : 0.0f;
+}
+
+// Seconds of one of the gesture, body and spectral envelopes from their 0..1 (release
+// 0..1.5) controls; the second half of the release range stretches toward a long tail.
+struct AuxiliaryEnvelopeScale
+{
+    float attack, decay, release, longReleaseBase, longReleaseExtra;
+};
+
+void setAuxiliaryEnvelope (SolvaneVoice::AuxiliaryEnvelope& envelope, const AuxiliaryEnvelopeScale& scale, float attackControl,
+                           float decayControl, float sustainControl, float releaseControl, float sr) noexcept
+{
+    const auto a = clamp01 (attackControl);
+    const auto d = clamp01 (decayControl);
+    const auto s = clamp01 (sustainControl);
+    const auto r = std::clamp (releaseControl, 0.0f, 1.5f);
+
+    const auto attackSeconds = a > 0.000001f ? scale.attack * a * a + 0.001f : 0.0f;
+    const auto decaySeconds = d > 0.000001f ? scale.decay * d * d + 0.001f : 0.0f;
+    float releaseSeconds = 0.0f;
+    if (r > 1.0f)
+    {
+        const auto stretch = 2.0f * (r - 1.0f);
+        releaseSeconds = scale.longReleaseBase + scale.longReleaseExtra * stretch * stretch;
+    }
+    else if (r > 0.000001f)
+    {
+        releaseSeconds = scale.release * r * r + 0.001f;
+    }
+
+    setEnvelopeTimes (envelope, attackSeconds, decaySeconds, s, releaseSeconds, sr);
+}
+
+constexpr AuxiliaryEnvelopeScale gestureEnvelopeScale{4.0f, 8.0f, 12.0f, 12.001f, 17.999f};
+constexpr AuxiliaryEnvelopeScale bodyEnvelopeScale{8.0f, 12.0f, 18.0f, 18.001f, 26.999f};
+constexpr AuxiliaryEnvelopeScale spectralEnvelopeScale{6.0f, 10.0f, 15.0f, 15.001f, 22.499f};
+} // namespace
+
+namespace
+{
+// A player's near / far and stereo-depth gain, the same in the per-count tables and in render.
+float playerDepthGain (const SolvaneVoice& voice, int player) noexcept
+{
+    const auto depth = voice.playerDepthRandom[player];
+    return std::clamp (1.0f + 0.42f * (0.5f - depth) * 2.0f * (voice.nearFarBalance - 0.5f) -
+                           0.34f * depth * (voice.stereoDepth - 0.42f),
+                       0.54f, 1.46f);
+}
+} // namespace
+
+void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, std::uint64_t order,
+                          const SolvaneEngineParameters& parameters, double sampleRate, juce::Random& random)
+{
+    if (active)
+    {
+        stealFadeOutput[0] = lastOutput[0];
+        stealFadeOutput[1] = lastOutput[1];
+        stealFadeSamples = stealFadeLength;
+    }
+    else
+    {
+        stealFadeOutput[0] = stealFadeOutput[1] = 0.0f;
+        stealFadeSamples = 0;
+    }
+
+    active = true;
+    gate = true;
+    sustained = false;
+    note = noteNumber;
+    channel = midiChannel;
+    noteOnOrder = order;
+    velocity = clamp01 (noteVelocity);
+
+    ampLevelLinear = 0.0f;
+    ampLevel = 0.0f;
+    for (auto* envelope : {&gestureEnvelope, &bodyEnvelope, &spectralEnvelope, &filterEnvelope})
+        envelope->trigger();
+    transientLevel = 1.0f;
+    ampStage = VoiceEnvelope::attack;
+
+    // The smoothed filter values are left alone: they glide to the new note's targets.
+    smoothersPrimed = false;
+    filterMix[0] = filterMix[1] = 0.0f;
+    samplesSinceStart = 0;
+    samplesSinceRelease = 0;
+    noiseState[0] = noiseState[1] = 0.0f;
+    toneState[0] = toneState[1] = 0.0f;
+    filterMixTarget[0] = parameters.filter1Enabled ? 1.0f : 0.0f;
+    filterMixTarget[1] = parameters.filter2Enabled ? 1.0f : 0.0f;
+    filterConfigKey = -1;
+    resetFilterStates();
+
+    pulsePhase = random.nextFloat();
+    motionPhase = random.nextFloat();
+
+    const auto cohesionForSpread = parameters.ensembleCohesion;
+    const auto spreadScale =
+        std::clamp (cohesionForSpread < 0.0f ? 1.144f : 1.0f - 0.2f * (std::min (1.0f, cohesionForSpread) - 0.72f), 0.78f, 1.08f);
+    const auto divergence =
+        parameters.ensemblePhaseDivergence < 0.0f ? 0.0f : std::pow (std::min (1.0f, parameters.ensemblePhaseDivergence), 0.82f);
+    const auto phaseSpread = clamp01 (divergence * spreadScale);
+
+    for (int i = 0; i < maxPlayers; ++i)
+    {
+        const auto seat = (static_cast<float> (i) - 3.5f) / 3.5f;
+        playerPhase[i] = frac (random.nextFloat() * phaseSpread + (1.0f - phaseSpread) * 0.5f);
+        playerDetuneCents[i] = 9.0f * seat + (2.0f * random.nextFloat() - 1.0f) * 1.7f;
+        playerPanHome[i] = playerPan[i] = clamp01 (0.43f * seat + 0.5f);
+        playerLevel[i] = 0.88f + 0.22f * random.nextFloat();
+    }
+
+    // Deterministic per note and order, so a replayed sequence sounds the same.
+    const auto noteTerm = static_cast<float> (noteNumber + 1) * 12.9898f;
+    const auto orderTerm = static_cast<float> (order % 997) * 0.037f;
+    for (int i = 0; i < maxPlayers; ++i)
+    {
+        const auto base = (playerHashOffsets[i] + noteTerm) + orderTerm;
+        const auto hash = [base] (float x) { return frac (std::sin (base + x) * 43758.547f); };
+        playerEntryRandom[i] = 2.0f * hash (0.13f) - 1.0f;
+        playerBowRandom[i] = 2.0f * hash (1.71f) - 1.0f;
+        playerToneRandom[i] = 2.0f * hash (3.29f) - 1.0f;
+        playerResonanceRandom[i] = 2.0f * hash (4.87f) - 1.0f;
+        playerSeatRandom[i] = 2.0f * hash (6.43f) - 1.0f;
+        playerDepthRandom[i] = hash (8.03f);
+    }
+
+    std::fill (std::begin (panOffsetByCount), std::end (panOffsetByCount), 0.0f);
+    std::fill (std::begin (gainLeftByCount), std::end (gainLeftByCount), 1.0f);
+    std::fill (std::begin (gainRightByCount), std::end (gainRightByCount), 1.0f);
+
+    updateForBlock (parameters, sampleRate, 0.0f);
+    transientLevel = 1.0f * retrigger;
+}
+namespace
+{
+// Re-centring and equal-power balance for each number of rendered players 1..playerCount.
+void updateCountTables (SolvaneVoice& v) noexcept
+{
+    float gains[SolvaneVoice::maxPlayers]{};
+    for (int i = 0; i < v.playerCount; ++i)
+        gains[i] = playerDepthGain (v, i) * v.playerLevel[i];
+
+    float gainSum = 0.0f;
+    float weightedPanSum = 0.0f;
+    for (int k = 1; k <= v.playerCount; ++k)
+    {
+        gainSum += gains[k - 1];
+        weightedPanSum += gains[k - 1] * v.playerPan[k - 1];
+
+        if (k == 1)
+            v.panOffsetByCount[k] = 0.5f - v.playerPan[0];
+        else
+            v.panOffsetByCount[k] = gainSum > 0.00001f ? 0.5f - weightedPanSum / gainSum : 0.0f;
+
+        float leftPower = 0.0f;
+        float rightPower = 0.0f;
+        for (int i = 0; i < k; ++i)
+        {
+            const auto pan = clamp01 (v.playerPan[i] + v.panOffsetByCount[k]);
+            const auto left = std::sin ((1.0f - pan) * halfPi);
+            const auto right = std::sin (pan * halfPi);
+            const auto gainSquared = gains[i] * gains[i];
+            leftPower += gainSquared * left * left;
+            rightPower += gainSquared * right * right;
+        }
+
+        const auto meanPower = 0.5f * (leftPower + rightPower);
+        v.gainLeftByCount[k] = std::clamp (std::sqrt (meanPower / std::max (leftPower, 0.000001f)), 0.8f, 1.25f);
+        v.gainRightByCount[k] = std::clamp (std::sqrt (meanPower / std::max (rightPower, 0.000001f)), 0.8f, 1.25f);
+    }
+}
+} // namespace
+
+void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double sampleRate, float pitchBendSemitones)
+{
+    const auto sr = static_cast<float> (sampleRate);
+
+    gesturePosition = quantiseSevenPosition (p.mainGesture);
+    fieldPosition = quantiseSevenPosition (p.mainField);
+    const auto core = std::clamp (static_cast<int> (std::nearbyint (std::clamp (p.mainEnsembleCore, -1.0f, 7.0f))), 0, 6);
+    pitchBend = pitchBendSemitones;
+
+    cohesion = clamp01 (p.ensembleCohesion);
+    humanize = clamp01 (p.gestureHumanize);
+    timingVariation = (1.0f - 0.46f * cohesion) * clamp01 (p.ensembleTimingDivergence + 0.44f * humanize);
+    bowVariation = (1.0f - 0.42f * cohesion) * clamp01 (p.ensembleBowVariation);
+    toneVariation = (1.0f - 0.48f * cohesion) * clamp01 (p.ensembleToneVariation);
+    resonanceVariation = (1.0f - 0.44f * cohesion) * clamp01 (p.ensembleResonanceVariation);
+    sectionMotion = clamp01 (p.ensembleSectionMotion);
+    sectionWeight = clamp01 (p.ensembleSectionWeight);
+    nearFarBalance = clamp01 (p.ensembleNearFarBalance);
+    stereoDepth = clamp01 (p.ensembleStereoDepth);
+
+    bowPressure = (0.72f + 0.84f * clamp01 (p.gestureBowPressure)) / 1.0056f;
+    bowSpeed = clamp01 (p.gestureBowSpeed);
+    contactPosition = clamp01 (p.gestureContactPosition);
+    rosin = clamp01 (p.gestureRosin);
+    friction = clamp01 (p.gestureFriction);
+    bowNoise = clamp01 (p.gestureBowNoise);
+    attackTransient = (0.35f + 1.85f * clamp01 (p.gestureAttackTransient)) / 0.9975f;
+    bloomTime = clamp01 (p.gestureBloomTime);
+    swellDepth = clamp01 (p.gestureSwellDepth);
+    tremoloRate = 0.55f + 0.9f * clamp01 (p.gestureTremoloRate);
+    tremoloDepth = 0.45f + 1.1f * clamp01 (p.gestureTremoloDepth);
+    pulseShape = clamp01 (p.gesturePulseShape);
+    pulseShapeDrive = 1.0f + 14.0f * std::abs (pulseShape - 0.5f);
+    pulseShapeNormaliser = 1.0f / std::tanh (pulseShapeDrive);
+    scrape = clamp01 (p.gestureScrape);
+    harmonicExcitation = 0.55f + 0.9f * clamp01 (p.gestureHarmonicExcitation);
+    edge = clamp01 (p.gestureEdge);
+    grain = clamp01 (p.gestureGrain);
+    bodySend = 0.58f + 0.84f * clamp01 (p.gestureBodySend);
+    damping = clamp01 (p.gestureDamping);
+    retrigger = 0.32f + 1.36f * clamp01 (p.gestureRetrigger);
+    weight = 0.65f + 0.7f * clamp01 (p.gestureWeight);
+    width = 0.55f + 0.9f * clamp01 (p.gestureWidth);
+    motion = 0.55f + 0.9f * clamp01 (p.gestureMotion);
+    velocitySensitivity = clamp01 (p.gestureVelocity + 0.7f * (p.envAmpVelocity - 0.5f));
+
+    fundamental = 1.0f + 1.1f * (clamp01 (p.shapeFundamental) - 0.5f);
+    evenHarmonics = 1.0f + 1.25f * (clamp01 (p.shapeEvenHarmonics) - 0.5f);
+    oddHarmonics = 1.0f + 1.35f * (clamp01 (p.shapeOddHarmonics) - 0.5f);
+    spectralTilt = 2.0f * clamp01 (p.shapeSpectralTilt) - 1.0f;
+    inharmonicity = clamp01 (p.shapeInharmonicity);
+    harmonicFocus = clamp01 (p.shapeHarmonicFocus);
+    lowBody = clamp01 (p.shapeLowBody);
+    midBody = clamp01 (p.shapeMidBody);
+    highBody = clamp01 (p.shapeHighBody);
+    cavity = clamp01 (p.shapeCavity);
+    bodyWeight = 1.0f + 0.78f * (clamp01 (p.shapeBodyWeight) - 0.5f);
+    bodyDensity = 1.0f + 0.64f * (clamp01 (p.shapeBodyDensity) - 0.5f);
+    woodTarget = clamp01 (p.shapeWood);
+    glassTarget = clamp01 (p.shapeGlass);
+    metalTarget = clamp01 (p.shapeMetal);
+    crystalTarget = clamp01 (p.shapeCrystal);
+    shapeGrainTarget = clamp01 (p.shapeGrain);
+    shapeEdgeTarget = clamp01 (p.shapeEdge);
+    airLayer = std::max (std::min (1.0f + 1.7f * (std::min (1.0f, p.shapeAirLayer) - 0.5f), 1.95f), 0.15f);
+    shimmer = clamp01 (p.shapeShimmer);
+    breath = clamp01 (p.shapeBreath);
+    frost = clamp01 (p.shapeFrost);
+    shapeDamping = clamp01 (p.shapeDamping);
+    drive = clamp01 (p.shapeDrive);
+
+    gestureEnvelopeAmount = std::clamp (p.envGestureAmount, -1.0f, 1.0f);
+    bodyEnvelopeAmount = std::clamp (p.envBodyAmount, -1.0f, 1.0f);
+    spectralEnvelopeAmount = std::clamp (p.envSpectralAmount, -1.0f, 1.0f);
+    gestureEnvelopeActive = std::abs (gestureEnvelopeAmount) > 0.00001f;
+    bodyEnvelopeActive = std::abs (bodyEnvelopeAmount) > 0.00001f;
+    spectralEnvelopeActive = std::abs (spectralEnvelopeAmount) > 0.00001f;
+    gestureEnvelopeVelocity = clamp01 (p.envGestureVelocity);
+    bodyEnvelopeVelocity = clamp01 (p.envBodyVelocity);
+    spectralEnvelopeVelocity = clamp01 (p.envSpectralVelocity);
+
+    filter1CutoffTarget = std::clamp (p.filter1Cutoff, 20.0f, 20000.0f);
+    filter2CutoffTarget = std::clamp (p.filter2Cutoff, 20.0f, 20000.0f);
+    filter1ResonanceTarget = clamp01 (p.filter1Resonance);
+    filter2ResonanceTarget = clamp01 (p.filter2Resonance);
+    filter1DriveTarget = clamp01 (p.filter1Drive);
+    filter2DriveTarget = clamp01 (p.filter2Drive);
+    filterBalanceTarget = clamp01 (p.filterBalance);
+    filter1KeyTrack = clamp01 (p.filter1KeyTrack);
+    filter2KeyTrack = clamp01 (p.filter2KeyTrack);
+    filterVelocity = clamp01 (p.filter1Velocity);
+    filterEnvVelocity = clamp01 (p.filterEnvVelocity);
+    filterEnvCurve = clamp01 (p.filterEnvCurve);
+    filterAirDamping = clamp01 (p.filterAirDamping);
+    filterStereo = clamp01 (p.filterStereo);
+    filterMotion = clamp01 (p.filterMotion);
+    filter1EnvAmount = std::clamp (p.filter1EnvAmount, -1.0f, 1.0f);
+    filter2EnvAmount = std::clamp (p.filter2EnvAmount, -1.0f, 1.0f);
+    filterLowFocus = std::clamp (p.filterLowFocus, -1.0f, 1.0f);
+    filterHarmonicTracking = std::clamp (p.filterHarmonicTracking, -1.0f, 1.0f);
+    filterFormantShift = std::clamp (p.filterFormantShift, -24.0f, 24.0f);
+    filterRouting = std::clamp (p.filterRouting, 0, 2);
+    filter1Model = std::clamp (p.filter1Model, 0, 2);
+    filter2Model = std::clamp (p.filter2Model, 0, 2);
+    filter1Mode = std::clamp (p.filter1Mode, 0, 3);
+    filter2Mode = std::clamp (p.filter2Mode, 0, 3);
+    filter1Slope = p.filter1Slope > 0 ? 1 : 0;
+    filter2Slope = p.filter2Slope > 0 ? 1 : 0;
+    filterSmoothingCoefficient = 1.0f - std::exp (-1.0f / std::max (1.0f, 0.018f * sr));
+
+    const auto configKey = filterRouting + 4 * filter1Model + 16 * filter1Mode + 64 * filter1Slope + 128 * filter2Model +
+                           512 * filter2Mode + 2048 * filter2Slope;
+    if (filterConfigKey >= 0 && filterConfigKey != configKey)
+    {
+        // A new filter shape starts from silence and fades in, rather than ringing old states.
+        resetFilterStates();
+        filterMix[0] = filterMix[1] = 0.0f;
+    }
+    filterConfigKey = configKey;
+    filterMixTarget[0] = p.filter1Enabled ? 1.0f : 0.0f;
+    filterMixTarget[1] = p.filter2Enabled ? 1.0f : 0.0f;
+
+    const auto density = clamp01 ((p.ensembleSectionSize - 0.66f) * 0.65f + 1.08f * p.mainDensity - 0.04f);
+    const auto extraPlayers = static_cast<int> (std::nearbyint (static_cast<float> (corePlayers[core] - 1) * density));
+    playerCount = std::min (std::max (extraPlayers, 0) + 1, performanceCaps[std::clamp (p.performanceMode, 0, 3)]);
+
+    const auto g = gesturePosition;
+    auto attackSeconds =
+        (8.2f * p.mainAttack * p.mainAttack + 0.16f) * gestureAttackSeconds[g] * (0.72f + 0.62f * bloomTime) / 0.999f;
+    attackSeconds = attackSeconds < 0.002f ? 0.002f : std::min (attackSeconds, 4.0f);
+    const auto releaseScale = std::clamp (bodySend * (1.12f - 0.28f * damping) / 0.98f, 0.55f, 1.65f);
+    const auto releaseControl = std::clamp (p.mainRelease, 0.0f, 1.5f);
+    const auto shortRelease = std::min (releaseControl, 1.0f);
+    auto releaseSeconds =
+        std::clamp (releaseScale * (8.7f * shortRelease * shortRelease + 0.055f) * gestureReleaseScale[g], 0.035f, 12.0f);
+    if (releaseControl > 1.0f)
+    {
+        const auto stretch = 2.0f * (releaseControl - 1.0f);
+        releaseSeconds += (30.0f - releaseSeconds) * stretch * stretch;
+    }
+    ampAttackStep = 1.0f / std::max (1.0f, attackSeconds * sr);
+    ampSustainLevel = clamp01 (p.envAmpSustain);
+    ampCurve = clamp01 (p.envAmpCurve);
+    const auto ampDecay = clamp01 (p.envAmpDecay);
+    const auto decaySeconds = ampDecay > 0.000001f ? 8.0f * ampDecay * ampDecay + 0.001f : 0.0f;
+    ampDecayStep = (decaySeconds > 0.0f && ampSustainLevel < 0.99999f)
+                       ? (1.0f - ampSustainLevel) / std::max (1.0f, decaySeconds * sr)
+                       : 0.0f;
+    ampReleaseFactor = std::exp (-releaseEndExponent / std::max (1.0f, releaseSeconds * sr));
+    transientDecay = std::exp (-1.0f / std::max (1.0f, (0.012f + 0.1f * p.mainAttack) * (0.82f + 0.36f * damping) * sr));
+
+    setAuxiliaryEnvelope (gestureEnvelope, gestureEnvelopeScale, p.envGestureAttack, p.envGestureDecay, p.envGestureSustain,
+                          p.envGestureRelease, sr);
+    setAuxiliaryEnvelope (bodyEnvelope, bodyEnvelopeScale, p.envBodyAttack, p.envBodyDecay, p.envBodySustain, p.envBodyRelease,
+                          sr);
+    setAuxiliaryEnvelope (spectralEnvelope, spectralEnvelopeScale, p.envSpectralAttack, p.envSpectralDecay, p.envSpectralSustain,
+                          p.envSpectralRelease, sr);
+    setEnvelopeTimes (filterEnvelope, std::clamp (p.filterEnvAttack, 0.001f, 10.0f), std::clamp (p.filterEnvDecay, 0.001f, 20.0f),
+                      clamp01 (p.filterEnvSustain), std::clamp (p.filterEnvRelease, 0.001f, 45.0f), sr);
+
+    const auto brightness = clamp01 (p.mainBrightness);
+    const auto air = clamp01 (p.mainAir);
+    brightPartialWeight = std::pow (brightness, 1.22f) * (0.014f + 0.034f * brightness);
+    airPartialWeight =
+        airLayer * (1.0f + 1.8f * std::max (0.0f, airLayer - 1.0f)) * (0.01f + 0.038f * air) * std::pow (air, 1.28f);
+    tension = clamp01 (p.mainTension);
+
+    const auto toneControl = brightness + 0.25f * (edge - 0.5f) + 0.2f * (contactPosition - 0.5f) + 0.16f * (bowSpeed - 0.5f) +
+                             0.13f * (rosin - 0.35f) + 0.11f * (friction - 0.2f) - 0.22f * (damping - 0.5f) +
+                             0.18f * spectralTilt + 0.17f * (shapeEdgeTarget - 0.5f) + 0.12f * frost -
+                             0.3f * (shapeDamping - 0.5f);
+    const auto toneCutoff = toneControl < 0.0f ? 500.0f : 500.0f + 17500.0f * std::pow (std::min (1.0f, toneControl), 1.6f);
+    toneCoefficientTarget = 1.0f - std::exp (-twoPi * toneCutoff / sr);
+
+    const auto rosinFactor = (0.88f + 0.34f * rosin) / 0.999f;
+    const auto frictionFactor = (0.9f + 0.3f * friction) / 0.96f;
+    const auto bowSpeedFactor = 0.82f + 0.36f * bowSpeed;
+    partial2WeightTarget = bodyDensity * (1.0f + 0.28f * spectralTilt + 0.7f * (harmonicFocus - 0.5f)) * evenHarmonics *
+                           (0.88f + 0.12f * rosinFactor) * bowSpeedFactor * (0.55f + 0.45f * bowPressure) * bodySend *
+                           harmonicExcitation * (0.045f + 0.34f * brightness + 0.12f * tension) *
+                           (1.0f + 0.44f * (contactPosition - 0.5f));
+    partial3WeightTarget = (1.0f - 0.72f * (shapeDamping - 0.5f)) *
+                           (1.0f + 0.48f * spectralTilt - 0.48f * (harmonicFocus - 0.5f)) * oddHarmonics *
+                           (0.84f + 0.1f * rosinFactor + 0.06f * frictionFactor) * (0.84f + 0.16f * bowSpeedFactor) *
+                           (0.45f + 0.55f * bowPressure) * (1.0f - 0.42f * (damping - 0.5f)) * harmonicExcitation *
+                           (0.012f + 0.155f * air + 0.06f * brightness + 0.095f * tension) * (1.0f + 0.5f * (edge - 0.5f));
+
+    smoothingCoefficient = filterSmoothingCoefficient;
+    if (!smoothersPrimed)
+    {
+        wood = woodTarget;
+        glass = glassTarget;
+        metal = metalTarget;
+        crystal = crystalTarget;
+        shapeGrain = shapeGrainTarget;
+        shapeEdge = shapeEdgeTarget;
+        partial2Weight = partial2WeightTarget;
+        partial3Weight = partial3WeightTarget;
+        toneCoefficient = toneCoefficientTarget;
+        smoothersPrimed = true;
+    }
+
+    const auto texture = gestureTextureProfile[g];
+    const auto noiseShape = std::pow (bowNoise, 1.85f);
+    airNoiseLevel = bowPressure * 0.022f * texture * noiseShape * (0.7f + 0.45f * friction);
+    bowNoiseLevel = bowPressure * texture * (0.0045f + 0.046f * noiseShape) *
+                    std::clamp (0.76f + 0.24f * rosin + 0.22f * friction, 0.55f, 1.35f);
+    pulseDepth = std::clamp (gesturePulse[g] * tremoloDepth, 0.0f, 0.98f);
+
+    const auto octave = p.ensembleOctaveDistribution;
+    fundamentalWeight = std::clamp (p.ensembleLayer1Mix / 0.82f, 0.0f, 2.0f);
+    partial2Layer = std::clamp (p.ensembleLayer2Mix / 0.48f, 0.0f, 2.25f);
+    partial3Layer = std::clamp (p.ensembleLayer3Mix / 0.22f, 0.0f, 3.0f);
+    subOctaveWeight = std::min (0.42f, 0.42f * std::max (0.0f, -octave));
+    octaveUpWeight = std::min (0.34f, 0.34f * std::max (0.0f, octave));
+
+    const auto noteValue = static_cast<float> (note);
+    const auto wl = clamp01 ((66.0f - noteValue) / 24.0f);
+    const auto wm = clamp01 (1.0f - std::abs (noteValue - 60.0f) / 30.0f);
+    const auto wh = clamp01 ((noteValue - 54.0f) / 30.0f);
+    const auto total = std::max (0.001f, wl + wm + wh);
+    const auto bodyRegister = (wl * lowBody + wm * midBody + wh * highBody) / total + 0.5f;
+    const auto sectionRegister =
+        (wl * p.ensembleLowSection + wm * p.ensembleMidSection + wh * p.ensembleHighSection) / total + 0.4f;
+    const auto registerNorm = (0.55f * wl + 0.72f * wm + 0.48f * wh) / total + 0.4f;
+    registerGain = std::clamp (sectionRegister / registerNorm * bodyRegister * bodyWeight, 0.32f, 2.1f);
+
+    const auto sectionMotionFactor = (0.65f + 1.59f * sectionMotion) / 0.9998f;
+    motionDepth = std::clamp (1.04f * p.mainSpread + 0.14f, 0.0f, 1.2f) * fieldMotion[fieldPosition] * sectionMotionFactor *
+                  (0.65f + 0.83f * stereoDepth) / 0.9986f * motion;
+    const auto pulseRate = g == 2   ? 2.2f + 3.0f * p.mainTension
+                           : g == 3 ? 6.4f + 3.6f * p.mainTension
+                                    : 0.45f + 0.75f * p.mainTension;
+    pulsePhaseIncrement = tremoloRate * pulseRate / sr;
+    motionPhaseIncrement = (0.035f + 0.11f * static_cast<float> (fieldPosition) / 6.0f) * sectionMotionFactor / sr;
+
+    const auto f0 = midiNoteToHz (note) * std::exp2 (pitchBend / 12.0f);
+    const auto registerTerm = (p.ensembleRegisterSpread - 0.45f) * std::min (1.0f, std::abs (noteValue - 60.0f) / 36.0f);
+    const auto fs = fieldSpread[fieldPosition];
+    const auto detuneDepth = (0.12f + 1.72f * p.mainSpread) * (0.82f + 0.45f * fs) * (1.0f + 0.75f * registerTerm) *
+                             (1.0f + 0.55f * (0.72f - cohesion)) * (p.ensembleControlledDetune + 0.66f);
+    for (int i = 0; i < maxPlayers; ++i)
+        playerPhaseIncrement[i] = std::clamp (f0 * centsToRatio (playerDetuneCents[i] * detuneDepth) / sr, 0.0f, 0.45f);
+
+    const auto panWidth = (0.55f + 0.65f * p.ensembleSectionWidth) * (0.6f + 0.6f * p.ensemblePlayerSpread) / 1.01392806f * width;
+    const auto centre = std::clamp (1.0f - 0.82f * p.ensembleCenterWeight, 0.18f, 1.45f);
+    const auto scatter = (1.0f - 0.34f * cohesion) * clamp01 (p.ensembleSeatRandomness + 0.34f * humanize);
+    for (int i = 0; i < maxPlayers; ++i)
+        playerPan[i] = clamp01 (0.5f + (playerPanHome[i] - 0.5f) * centre * (0.28f + 0.9f * fs) * panWidth +
+                                0.22f * playerSeatRandom[i] * scatter);
+
+    updateCountTables (*this);
+
+    const auto velocityCurve = std::pow (velocity, 0.74f + 0.55f * (0.5f - velocitySensitivity));
+    outputGain = (0.88f + 0.035f * static_cast<float> (core)) * (0.22f + 0.78f * velocityCurve) /
+                 std::sqrt (static_cast<float> (std::max (1, playerCount))) * 0.19f * registerGain *
+                 (0.76f + 0.48f * sectionWeight) / 1.0384f * weight;
+}
+
+std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double sampleRate, juce::Random& random)
+{
+    if (!active)
+        return {0.0f, 0.0f};
+
+    ++samplesSinceStart;
+
+    const auto wasReleasing = ampStage == VoiceEnvelope::release;
+    if (wasReleasing)
+        ++samplesSinceRelease;
+    VoiceEnvelope::advance (ampLevelLinear, ampStage, ampAttackStep, ampDecayStep, ampSustainLevel, ampReleaseFactor);
+    if (wasReleasing && ampStage == VoiceEnvelope::idle)
+    {
+        returnToIdle();
+        return {0.0f, 0.0f};
+    }
+    ampLevel = VoiceEnvelope::applyCurve (ampLevelLinear, ampCurve);
+
+    const auto gestureLevel = gestureEnvelope.advance();
+    const auto bodyLevel = bodyEnvelope.advance();
+    const auto spectralLevel = spectralEnvelope.advance();
+    const auto filterLevel = filterEnvelope.advance();
+
+    const auto envelopeMultiplier = [this] (float level, float amount, float sensitivity)
+    {
+        const auto x = 2.0f * level - 1.0f;
+        const auto vf = std::clamp (1.0f + 2.0f * (velocity - 0.5f) * (sensitivity - 0.5f), 0.35f, 1.65f);
+        return std::clamp (1.0f + 0.76f * x * amount * vf, 0.12f, 1.88f);
+    };
+    const auto m1 =
+        gestureEnvelopeActive ? envelopeMultiplier (gestureLevel, gestureEnvelopeAmount, gestureEnvelopeVelocity) : 1.0f;
+    const auto m2 = bodyEnvelopeActive ? envelopeMultiplier (bodyLevel, bodyEnvelopeAmount, bodyEnvelopeVelocity) - 1.0f : 0.0f;
+    const auto m3 = spectralEnvelopeActive
+                        ? envelopeMultiplier (spectralLevel, spectralEnvelopeAmount, spectralEnvelopeVelocity) - 1.0f
+                        : 0.0f;
+
+    const auto transient = transientLevel * transientDecay;
+    transientLevel = transient;
+
+    const auto c = smoothingCoefficient;
+    glide (wood, woodTarget, c);
+    glide (glass, glassTarget, c);
+    glide (metal, metalTarget, c);
+    glide (crystal, crystalTarget, c);
+    glide (shapeGrain, shapeGrainTarget, c);
+    glide (shapeEdge, shapeEdgeTarget, c);
+    glide (partial2Weight, partial2WeightTarget, c);
+    glide (partial3Weight, partial3WeightTarget, c);
+    glide (toneCoefficient, toneCoefficientTarget, c);
+
+    pulsePhase = frac (pulsePhase + pulsePhaseIncrement);
+    motionPhase = frac (motionPhase + motionPhaseIncrement);
+    const auto phaseB = motionPhase;
+
+    auto pulseGain = 1.0f;
+    if (pulseDepth > 0.0f)
+    {
+        const auto s = sine (sineTable, pulsePhase);
+        const auto k = 2.0f * std::abs (pulseShape - 0.5f);
+        const auto w = s + (std::tanh (pulseShapeDrive * s) * pulseShapeNormaliser - s) * k;
+        pulseGain = 1.0f - (0.5f - 0.5f * w) * pulseDepth;
+    }
+
+    const auto swellBump = 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear));
+
+    // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
+    auto rendered = playerCount;
+    if (ampStage == VoiceEnvelope::release)
+    {
+        if (ampLevelLinear < 0.01f)
+            rendered = 1;
+        else if (ampLevelLinear < 0.04f)
+            rendered = std::min (rendered, 2);
+        else if (ampLevelLinear < 0.14f)
+            rendered = std::min (rendered, 4);
+    }
+
+    const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
+    const auto materialNorm = materialPower > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * materialPower) : 1.0f;
+
+    float motionOffset[maxPlayers]{};
+    auto motionMean = 0.0f;
+    if (motionDepth > 0.000001f)
+    {
+        for (int i = 0; i < rendered; ++i)
+        {
+            motionOffset[i] = sine (sineTable, phaseB + 0.127f * static_cast<float> (i)) * motionDepth;
+            motionMean += motionOffset[i];
+        }
+        motionMean /= static_cast<float> (std::max (rendered, 1));
+    }
+
+    const auto gestureFactor = 1.0f + 0.58f * (m1 - 1.0f);
+    const auto bodyFundamental = 1.0f + 0.72f * m2;
+    const auto bodyPartials = 1.0f + 0.92f * m2;
+    const auto spectral = 1.0f + 0.86f * m3;
+    const auto spectralSecond = 1.0f + 0.48f * (spectral - 1.0f);
+    const auto seatDenominator = static_cast<float> (std::max (playerCount, 2) - 1);
+    const auto t = inharmonicity * inharmonicity;
+
+    const auto fundamentalGain = fundamentalWeight * fundamental * bodyFundamental;
+    const auto partial2Gain = partial2Weight * partial2Layer;
+    const auto partial3Gain = partial3Weight * partial3Layer;
+    const auto bowAmount = bowVariation * 0.036f * bowPressure + bowNoiseLevel;
+    const auto driveAmount = 1.0f + 4.2f * drive;
+    const auto driveTanh = std::tanh (driveAmount);
+    const auto transientWeight = gesturePosition == strikePosition ? 0.22f : gesturePosition == hybridPosition ? 0.1f : 0.035f;
+    const auto antiAlias = [] (float increment, float ratio) { return clamp01 ((0.48f - std::abs (increment * ratio)) / 0.1f); };
+
+    auto left = 0.0f;
+    auto right = 0.0f;
+    for (int i = 0; i < rendered; ++i)
+    {
+        const auto fi = static_cast<float> (i);
+        const auto p = frac (playerPhase[i] + playerPhaseIncrement[i]);
+        playerPhase[i] = p;
+        const auto inc = playerPhaseIncrement[i];
+
+        const auto spread = (fi / seatDenominator - 0.5f) * tension * 0.018f;
+        const auto rnd = playerResonanceRandom[i] * resonanceVariation * 0.068f;
+        const auto bodyShift = (contactPosition - 0.5f) * 0.052f;
+        const auto toneBalance = 1.0f + 0.3f * toneVariation * playerToneRandom[i];
+        const auto r2 = 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi) * t;
+        const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi) * t;
+
+        auto sum = sine (sineTable, p) * fundamentalGain +
+                   sine (sineTable, r2 * p) * partial2Gain * toneBalance * bodyPartials * gestureFactor * spectralSecond +
+                   sine (sineTable, r3 * p) * partial3Gain * (2.0f - toneBalance) * bodyPartials * gestureFactor * spectral;
+
+        if (subOctaveWeight > 0.000001f)
+            sum += sine (sineTable, 0.5f * p) * subOctaveWeight * fundamentalWeight * bodyFundamental;
+        if (octaveUpWeight > 0.000001f)
+            sum += sine (sineTable, 2.0f * p + 0.13f * fi) * octaveUpWeight * partial3Layer * spectral;
+        if (cavity > 0.000001f)
+            sum += sine (sineTable, (0.5f + 0.006f * t) * p + 0.031f * fi) * cavity * 0.105f * bodyWeight * bodyPartials;
+        if (wood > 0.00001f)
+            sum += sine (sineTable, (1.5f + 0.018f * t) * p + 0.08f * phaseB) * antiAlias (inc, 1.5f) * wood * 0.12f *
+                   (1.18f - 0.12f * spectralTilt) * materialNorm * bodyPartials;
+        if (glass > 0.00001f)
+            sum += sine (sineTable, (4.01f + 0.085f * t) * p + 0.07f * fi) * antiAlias (inc, 4.01f) * glass * 0.092f * airLayer *
+                   materialNorm * spectral;
+        if (metal > 0.00001f)
+            sum += sine (sineTable, (5.37f + 0.18f * t) * p - 0.13f * phaseB) * antiAlias (inc, 5.37f) * metal * 0.084f *
+                   (0.72f + 0.56f * shapeEdge) * materialNorm * spectral;
+        if (crystal > 0.00001f)
+            sum += sine (sineTable, (7.03f + 0.24f * t) * p + 0.21f * phaseB) * antiAlias (inc, 7.03f) * crystal * 0.074f *
+                   (0.7f + 0.3f * airLayer) * materialNorm * spectral;
+        if (shimmer > 0.00001f)
+            sum += sine (sineTable, (9.02f + 3.0f * frost) * p + 0.34f * phaseB) * shimmer * 0.066f * airLayer * spectral;
+        if (frost > 0.00001f)
+            sum += sine (sineTable, (13.07f + 0.35f * t) * p - 0.19f * phaseB) * frost * 0.058f * (0.72f + 0.44f * shapeEdge) *
+                   spectral;
+        if (brightPartialWeight > 0.00001f)
+            sum += sine (sineTable, (4.03f + 0.03f * t) * p + 0.11f * phaseB) * brightPartialWeight *
+                   (0.82f + 0.18f * shapeEdge) * spectral;
+        if (airPartialWeight > 0.00001f)
+            sum += (0.64f * sine (sineTable, (7.97f + 0.075f * t) * p + 0.27f * phaseB) +
+                    0.36f * sine (sineTable, (11.09f + 0.125f * t) * p - 0.18f * phaseB)) *
+                   airPartialWeight * (0.78f + 0.22f * shimmer) * spectral;
+
+        if (bowAmount > 0.00001f)
+        {
+            const auto r = playerBowRandom[i];
+            sum += bowAmount *
+                   sine (sineTable, (0.7f + 0.2f * fi) * phaseB + (6.0f + 2.0f * std::abs (r)) * p * (0.75f + 0.5f * bowSpeed)) *
+                   r * (0.62f + 0.38f * std::abs (r)) * m1;
+        }
+        if (scrape > 0.00001f)
+            sum += sine (sineTable, (10.0f + 8.0f * edge + 1.5f * fi) * p + (2.0f + 3.0f * bowSpeed) * phaseB) * scrape *
+                   (0.026f + 0.064f * friction) * m1;
+        if (grain > 0.00001f || shapeGrain > 0.00001f)
+        {
+            const auto s = sine (sineTable, (17.0f + 13.0f * std::abs (playerToneRandom[i])) * p - (1.3f + 0.4f * fi) * phaseB);
+            sum +=
+                s * grain * (0.018f + 0.04f * edge) * m1 + s * shapeGrain * airLayer * (0.014f + 0.036f * shapeEdge) * spectral;
+        }
+        if (drive > 0.000001f)
+            sum = std::tanh (driveAmount * sum) / driveTanh;
+        if (transient > 0.0001f)
+            sum += sine (sineTable, 5.0f * p + 0.17f * fi) * transient * transientWeight * attackTransient *
+                   (0.82f + 0.36f * edge) * m1;
+
+        const auto threshold = std::max (0.0f, playerEntryRandom[i]) * timingVariation * 0.66f;
+        const auto ramp = ampLevelLinear > 0.00001f
+                              ? clamp01 ((ampLevelLinear - threshold) / std::max (1.0f - threshold, 0.05f)) / ampLevelLinear
+                              : 0.0f;
+
+        const auto pan = clamp01 (playerPan[i] + panOffsetByCount[rendered] + (motionOffset[i] - motionMean));
+        const auto amp = ramp * playerLevel[i] * playerDepthGain (*this, i);
+        left += amp * sum * sine (sineTable, 0.25f * (1.0f - pan));
+        right += amp * sum * sine (sineTable, 0.25f * pan);
+    }
+
+    left *= gainLeftByCount[rendered];
+    right *= gainRightByCount[rendered];
+
+    const auto breathLevel = breath > 0.0f ? std::pow (breath, 1.35f) : 0.0f;
+    if (airNoiseLevel > 0.000001f || breathLevel > 0.000001f)
+    {
+        const auto w = 2.0f * random.nextFloat() - 1.0f;
+        noiseState[0] += (w - noiseState[0]) * (0.055f + 0.095f * bowSpeed);
+        noiseState[1] += (w - noiseState[1]) * (0.006f + 0.012f * bowSpeed);
+        const auto band = noiseState[0] - noiseState[1];
+        const auto noise =
+            m1 * (0.28f + 0.72f * ampLevelLinear) * (0.92f + 0.16f * bowVariation) * airNoiseLevel * band +
+            spectral * (0.25f + 0.75f * ampLevelLinear) * (0.045f + 0.105f * shapeEdge) * airLayer * breathLevel * band;
+        left += noise;
+        right += noise;
+    }
+
+    const auto toneAmount = std::clamp ((1.0f + 0.32f * m3) * toneCoefficient, 0.00001f, 1.0f);
+    toneState[0] += toneAmount * (left - toneState[0]);
+    toneState[1] += toneAmount * (right - toneState[1]);
+
+    const auto filtered = renderFilterSection (sineTable, sampleRate, filterLevel);
+
+    const auto gain = pulseGain * ampLevel * swellBump * outputGain;
+    float out[2]{filtered.first * gain, filtered.second * gain};
+    if (stealFadeSamples > 0)
+    {
+        const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
+        out[0] += stealFadeOutput[0] * fade;
+        out[1] += stealFadeOutput[1] * fade;
+        --stealFadeSamples;
+    }
+
+    lastOutput[0] = out[0];
+    lastOutput[1] = out[1];
+    return {out[0], out[1]};
+}
+
+std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sineTable, double sampleRate,
+                                                           float filterEnvelopeLevel)
+{
+    const float tone[2]{toneState[0], toneState[1]};
+
+    const auto c = filterSmoothingCoefficient;
+    glide (filter1Cutoff, filter1CutoffTarget, c);
+    glide (filter2Cutoff, filter2CutoffTarget, c);
+    glide (filter1Resonance, filter1ResonanceTarget, c);
+    glide (filter2Resonance, filter2ResonanceTarget, c);
+    glide (filter1Drive, filter1DriveTarget, c);
+    glide (filter2Drive, filter2DriveTarget, c);
+    glide (filterBalance, filterBalanceTarget, c);
+    glide (filterMix[0], filterMixTarget[0], c);
+    glide (filterMix[1], filterMixTarget[1], c);
+
+    const auto e1 = clamp01 (filterMix[0]);
+    const auto e2 = clamp01 (filterMix[1]);
+    const auto wet = 1.0f - (1.0f - e1) * (1.0f - e2);
+    if (wet <= 0.00001f)
+        return {tone[0], tone[1]};
+
+    const auto envelopeVelocity = std::clamp (1.0f + 1.3f * filterEnvVelocity * (velocity - 0.5f), 0.35f, 1.65f);
+    const auto envelope = clamp01 (VoiceEnvelope::applyCurve (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
+
+    const auto keyOffset = static_cast<float> (note - 60);
+    const auto cutoffMotion = sine (sineTable, 0.37f * motionPhase + 0.13f);
+    const auto common = filterFormantShift + 0.2f * filterHarmonicTracking * keyOffset +
+                        24.0f * filterVelocity * (velocity - 0.5f) + 8.0f * filterMotion * cutoffMotion;
+    const auto stereoSpread = 7.0f * filterStereo;
+    const auto semitones1 = 48.0f * filter1EnvAmount * envelope + filter1KeyTrack * keyOffset + common;
+    const auto semitones2 = 48.0f * filter2EnvAmount * envelope + filter2KeyTrack * keyOffset + common;
+
+    const auto maxCutoff = 0.42f * static_cast<float> (sampleRate);
+    const auto cutoffAt = [maxCutoff] (float base, float semitones)
+    { return std::max (std::min (base * std::exp2 (semitones / 12.0f), maxCutoff), 20.0f); };
+    const float cutoff1[2]{cutoffAt (filter1Cutoff, semitones1 - stereoSpread),
+                           cutoffAt (filter1Cutoff, semitones1 + stereoSpread)};
+    const float cutoff2[2]{cutoffAt (filter2Cutoff, semitones2 + 0.72f * stereoSpread),
+                           cutoffAt (filter2Cutoff, semitones2 - 0.72f * stereoSpread)};
+
+    const auto lowFocusCoefficient = 1.0f - std::exp (-twoPi * 240.0f / static_cast<float> (sampleRate));
+    const auto airCutoff = 18000.0f * std::pow (0.22f, filterAirDamping);
+    const auto airCoefficient = 1.0f - std::exp (-twoPi * airCutoff / static_cast<float> (sampleRate));
+
+    float f1[2]{tone[0], tone[1]};
+    float f2[2]{};
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        if (e1 > 0.00001f)
+            f1[ch] = processFilterStage (tone[ch], filter1StageA[ch], filter1StageB[ch], cutoff1[ch], filter1Resonance,
+                                         filter1Drive, filter1Model, filter1Mode, filter1Slope, sampleRate);
+
+        const auto in2 = filterRouting == VoiceFilter::serial ? tone[ch] + e1 * (f1[ch] - tone[ch]) : tone[ch];
+        f2[ch] = e2 > 0.00001f ? processFilterStage (in2, filter2StageA[ch], filter2StageB[ch], cutoff2[ch], filter2Resonance,
+                                                     filter2Drive, filter2Model, filter2Mode, filter2Slope, sampleRate)
+                               : in2;
+    }
+
+    const auto balance = filterBalance;
+    float parallel[2]{};
+    if (filterRouting == VoiceFilter::split)
+    {
+        // At balance 0 filter 1 feeds the left channel and filter 2 the right.
+        parallel[0] = (1.0f - balance) * f1[0] + balance * f2[0];
+        parallel[1] = (1.0f - balance) * f2[1] + balance * f1[1];
+    }
+    else
+    {
+        parallel[0] = (1.0f - balance) * f1[0] + balance * f2[0];
+        parallel[1] = (1.0f - balance) * f1[1] + balance * f2[1];
+    }
+
+    float result[2]{};
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        const auto mix = (e1 * (1.0f - e2) * f1[ch] + (1.0f - e1) * e2 * f2[ch] + e1 * e2 * parallel[ch]) / wet;
+        lowFocusState[ch] += lowFocusCoefficient * (mix - lowFocusState[ch]);
+        const auto z = mix + 0.38f * filterLowFocus * lowFocusState[ch];
+        airDampingState[ch] += airCoefficient * (z - airDampingState[ch]);
+        result[ch] = tone[ch] + wet * (airDampingState[ch] - tone[ch]);
+    }
+
+    return {result[0], result[1]};
+}
+
+float SolvaneVoice::processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
+                                        float resonanceAmount, float driveAmount, int model, int mode, int slope,
+                                        double sampleRate) const
+{
+    const auto coefficients = VoiceFilter::makeStageCoefficients (cutoffHz, resonanceAmount, driveAmount, model, sampleRate);
+    return VoiceFilter::processStage (input, stageA, stageB, coefficients, mode, slope);
+}
+
+void SolvaneVoice::resetFilterStates() noexcept
+{
+    for (auto* stages : {filter1StageA, filter1StageB, filter2StageA, filter2StageB})
+    {
+        stages[0].reset();
+        stages[1].reset();
+    }
+
+    std::fill (std::begin (lowFocusState), std::end (lowFocusState), 0.0f);
+    std::fill (std::begin (airDampingState), std::end (airDampingState), 0.0f);
+}
+
+void SolvaneVoice::returnToIdle() noexcept
+{
+    active = false;
+    gate = false;
+    sustained = false;
+    note = -1;
+    ampLevelLinear = 0.0f;
+    ampLevel = 0.0f;
+    transientLevel = 0.0f;
+    for (auto* envelope : {&gestureEnvelope, &bodyEnvelope, &spectralEnvelope, &filterEnvelope})
+        envelope->forceStop();
+    ampStage = VoiceEnvelope::idle;
+    samplesSinceStart = 0;
+    samplesSinceRelease = 0;
+    lastOutput[0] = lastOutput[1] = 0.0f;
+    stealFadeOutput[0] = stealFadeOutput[1] = 0.0f;
+    stealFadeSamples = 0;
+    resetFilterStates();
+    filterMix[0] = filterMix[1] = 0.0f;
+    filterMixTarget[0] = filterMixTarget[1] = 0.0f;
+    filterConfigKey = -1;
+    smoothersPrimed = false;
+}
+
+int SolvaneVoice::quantiseSevenPosition (float x) noexcept
+{
+    return std::clamp (juce::roundToInt (std::clamp (x, 0.0f, 1.0f) * 6.0f), 0, 6);
+}
+
+float SolvaneVoice::midiNoteToHz (int noteNumber) noexcept
+{
+    return std::exp2 (static_cast<float> (noteNumber - 69) / 12.0f) * 440.0f;
+}
+
+float SolvaneVoice::centsToRatio (float cents) noexcept
+{
+    return std::exp2 (cents / 1200.0f);
+}
