@@ -38,9 +38,19 @@ void glide (float& value, float target, float coefficient) noexcept
     value += coefficient * (target - value);
 }
 
+// floor without a library call on targets that lack a rounding instruction; exact for
+// every float (the truncation is exact below 2^31, larger values are already integers).
+float floorOf (float x) noexcept
+{
+    if (!(std::abs (x) < 2147483648.0f))
+        return std::floor (x);
+    const auto truncated = static_cast<float> (static_cast<std::int32_t> (x));
+    return truncated > x ? truncated - 1.0f : truncated;
+}
+
 float frac (float x) noexcept
 {
-    return x - std::floor (x);
+    return x - floorOf (x);
 }
 
 // sin (2 pi x) from the engine's table, linearly interpolated, for any real x.
