@@ -5,7 +5,6 @@
 
 namespace
 {
-constexpr float pi = juce::MathConstants<float>::pi;
 constexpr float twoPi = juce::MathConstants<float>::twoPi;
 constexpr float halfPi = juce::MathConstants<float>::halfPi;
 
@@ -38,9 +37,19 @@ void glide (float& value, float target, float coefficient) noexcept
     value += coefficient * (target - value);
 }
 
+// floor without a library call on targets that lack a rounding instruction; exact for
+// every float (the truncation is exact below 2^31, larger values are already integers).
+float floorOf (float x) noexcept
+{
+    if (!(std::abs (x) < 2147483648.0f))
+        return std::floor (x);
+    const auto truncated = static_cast<float> (static_cast<std::int32_t> (x));
+    return truncated > x ? truncated - 1.0f : truncated;
+}
+
 float frac (float x) noexcept
 {
-    return x - std::floor (x);
+    return x - floorOf (x);
 }
 
 // sin (2 pi x) from the engine's table, linearly interpolated, for any real x.
@@ -99,10 +108,7 @@ void setAuxiliaryEnvelope (SolvaneVoice::AuxiliaryEnvelope& envelope, const Auxi
 constexpr AuxiliaryEnvelopeScale gestureEnvelopeScale{4.0f, 8.0f, 12.0f, 12.001f, 17.999f};
 constexpr AuxiliaryEnvelopeScale bodyEnvelopeScale{8.0f, 12.0f, 18.0f, 18.001f, 26.999f};
 constexpr AuxiliaryEnvelopeScale spectralEnvelopeScale{6.0f, 10.0f, 15.0f, 15.001f, 22.499f};
-} // namespace
 
-namespace
-{
 // A player's near / far and stereo-depth gain, the same in the per-count tables and in render.
 float playerDepthGain (const SolvaneVoice& voice, int player) noexcept
 {
@@ -110,6 +116,43 @@ float playerDepthGain (const SolvaneVoice& voice, int player) noexcept
     return std::clamp (1.0f + 0.42f * (0.5f - depth) * 2.0f * (voice.nearFarBalance - 0.5f) -
                            0.34f * depth * (voice.stereoDepth - 0.42f),
                        0.54f, 1.46f);
+}
+
+// Re-centring and equal-power balance for each number of rendered players 1..playerCount.
+void updateCountTables (SolvaneVoice& v) noexcept
+{
+    float gains[SolvaneVoice::maxPlayers]{};
+    for (int i = 0; i < v.playerCount; ++i)
+        gains[i] = playerDepthGain (v, i) * v.playerLevel[i];
+
+    float gainSum = 0.0f;
+    float weightedPanSum = 0.0f;
+    for (int k = 1; k <= v.playerCount; ++k)
+    {
+        gainSum += gains[k - 1];
+        weightedPanSum += gains[k - 1] * v.playerPan[k - 1];
+
+        if (k == 1)
+            v.panOffsetByCount[k] = 0.5f - v.playerPan[0];
+        else
+            v.panOffsetByCount[k] = gainSum > 0.00001f ? 0.5f - weightedPanSum / gainSum : 0.0f;
+
+        float leftPower = 0.0f;
+        float rightPower = 0.0f;
+        for (int i = 0; i < k; ++i)
+        {
+            const auto pan = clamp01 (v.playerPan[i] + v.panOffsetByCount[k]);
+            const auto left = std::sin ((1.0f - pan) * halfPi);
+            const auto right = std::sin (pan * halfPi);
+            const auto gainSquared = gains[i] * gains[i];
+            leftPower += gainSquared * left * left;
+            rightPower += gainSquared * right * right;
+        }
+
+        const auto meanPower = 0.5f * (leftPower + rightPower);
+        v.gainLeftByCount[k] = std::clamp (std::sqrt (meanPower / std::max (leftPower, 0.000001f)), 0.8f, 1.25f);
+        v.gainRightByCount[k] = std::clamp (std::sqrt (meanPower / std::max (rightPower, 0.000001f)), 0.8f, 1.25f);
+    }
 }
 } // namespace
 
@@ -196,45 +239,6 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
     updateForBlock (parameters, sampleRate, 0.0f);
     transientLevel = 1.0f * retrigger;
 }
-namespace
-{
-// Re-centring and equal-power balance for each number of rendered players 1..playerCount.
-void updateCountTables (SolvaneVoice& v) noexcept
-{
-    float gains[SolvaneVoice::maxPlayers]{};
-    for (int i = 0; i < v.playerCount; ++i)
-        gains[i] = playerDepthGain (v, i) * v.playerLevel[i];
-
-    float gainSum = 0.0f;
-    float weightedPanSum = 0.0f;
-    for (int k = 1; k <= v.playerCount; ++k)
-    {
-        gainSum += gains[k - 1];
-        weightedPanSum += gains[k - 1] * v.playerPan[k - 1];
-
-        if (k == 1)
-            v.panOffsetByCount[k] = 0.5f - v.playerPan[0];
-        else
-            v.panOffsetByCount[k] = gainSum > 0.00001f ? 0.5f - weightedPanSum / gainSum : 0.0f;
-
-        float leftPower = 0.0f;
-        float rightPower = 0.0f;
-        for (int i = 0; i < k; ++i)
-        {
-            const auto pan = clamp01 (v.playerPan[i] + v.panOffsetByCount[k]);
-            const auto left = std::sin ((1.0f - pan) * halfPi);
-            const auto right = std::sin (pan * halfPi);
-            const auto gainSquared = gains[i] * gains[i];
-            leftPower += gainSquared * left * left;
-            rightPower += gainSquared * right * right;
-        }
-
-        const auto meanPower = 0.5f * (leftPower + rightPower);
-        v.gainLeftByCount[k] = std::clamp (std::sqrt (meanPower / std::max (leftPower, 0.000001f)), 0.8f, 1.25f);
-        v.gainRightByCount[k] = std::clamp (std::sqrt (meanPower / std::max (rightPower, 0.000001f)), 0.8f, 1.25f);
-    }
-}
-} // namespace
 
 void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double sampleRate, float pitchBendSemitones)
 {
@@ -558,7 +562,8 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
         pulseGain = 1.0f - (0.5f - 0.5f * w) * pulseDepth;
     }
 
-    const auto swellBump = 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear));
+    const auto swellBump =
+        swellDepth > 0.0f ? 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear)) : 1.0f;
 
     // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
     auto rendered = playerCount;

@@ -112,3 +112,262 @@ TEST (VoiceRender, StartedVoiceIsFiniteAudibleAndBounded)
         EXPECT_LT (peak.value, 2.0f);
     }
 }
+
+namespace
+{
+SolvaneVoice startedVoice (juce::Random& random, const SolvaneEngineParameters& parameters = {}, int note = 57)
+{
+    SolvaneVoice voice;
+    voice.start (note, 1, 0.8f, 1, parameters, sampleRate, random);
+    return voice;
+}
+} // namespace
+
+TEST (VoiceRender, IdleVoiceRendersSilenceAndStaysPut)
+{
+    juce::Random random (7);
+    SolvaneVoice voice;
+    const auto seed = random.getSeed();
+    for (int n = 0; n < 16; ++n)
+    {
+        const auto [l, r] = voice.render (sineTable(), sampleRate, random);
+        EXPECT_EQ (l, 0.0f);
+        EXPECT_EQ (r, 0.0f);
+    }
+    EXPECT_EQ (voice.samplesSinceStart, 0u);
+    EXPECT_EQ (random.getSeed(), seed);
+}
+
+TEST (VoiceRender, StealFadeAddsTheOldOutputOver64Samples)
+{
+    juce::Random random (11);
+    auto stolen = startedVoice (random);
+    for (int n = 0; n < 2000; ++n)
+        stolen.render (sineTable(), sampleRate, random);
+    ASSERT_GT (std::abs (stolen.lastOutput[0]) + std::abs (stolen.lastOutput[1]), 1.0e-4f);
+    const float old[2]{stolen.lastOutput[0], stolen.lastOutput[1]};
+
+    // The same voice started from idle renders the new note alone.
+    auto fresh = stolen;
+    fresh.active = false;
+    auto randomForFresh = random;
+    stolen.start (64, 1, 0.6f, 2, SolvaneEngineParameters{}, sampleRate, random);
+    fresh.start (64, 1, 0.6f, 2, SolvaneEngineParameters{}, sampleRate, randomForFresh);
+
+    for (int n = 0; n < 80; ++n)
+    {
+        SCOPED_TRACE (n);
+        const auto [sl, sr] = stolen.render (sineTable(), sampleRate, random);
+        const auto [fl, fr] = fresh.render (sineTable(), sampleRate, randomForFresh);
+        const auto fade = n < 64 ? static_cast<float> (64 - n) / 64.0f : 0.0f;
+        EXPECT_NEAR (sl - fl, old[0] * fade, 1.0e-6f);
+        EXPECT_NEAR (sr - fr, old[1] * fade, 1.0e-6f);
+    }
+    EXPECT_EQ (stolen.stealFadeSamples, 0);
+}
+
+TEST (VoiceRender, ReleaseBelowTheEndLevelReturnsToIdle)
+{
+    juce::Random random (3);
+    auto voice = startedVoice (random);
+    for (int n = 0; n < 100; ++n)
+        voice.render (sineTable(), sampleRate, random);
+
+    voice.ampStage = VoiceEnvelope::release;
+    voice.ampLevelLinear = 0.00003f;
+    voice.ampReleaseFactor = 0.5f;
+    const auto [l, r] = voice.render (sineTable(), sampleRate, random);
+    EXPECT_EQ (l, 0.0f);
+    EXPECT_EQ (r, 0.0f);
+    EXPECT_FALSE (voice.active);
+    EXPECT_EQ (voice.note, -1);
+    EXPECT_EQ (voice.ampStage, VoiceEnvelope::idle);
+    EXPECT_EQ (voice.samplesSinceStart, 0u);
+    EXPECT_EQ (voice.filterConfigKey, -1);
+    EXPECT_FALSE (voice.smoothersPrimed);
+}
+
+TEST (VoiceRender, QuietReleaseRendersFewerPlayers)
+{
+    SolvaneEngineParameters parameters;
+    parameters.mainEnsembleCore = 3.0f;
+    parameters.mainDensity = 1.0f;
+    parameters.performanceMode = 0;
+
+    struct ReductionCase
+    {
+        float level;
+        int rendered;
+    };
+    for (const auto& c : {ReductionCase{0.005f, 1}, ReductionCase{0.03f, 2}, ReductionCase{0.1f, 4}, ReductionCase{0.5f, 8}})
+    {
+        SCOPED_TRACE (c.level);
+        juce::Random random (5);
+        auto voice = startedVoice (random, parameters);
+        ASSERT_EQ (voice.playerCount, 8);
+        voice.ampStage = VoiceEnvelope::release;
+        voice.ampLevelLinear = c.level;
+        voice.ampReleaseFactor = 1.0f;
+        const auto before = voice;
+        voice.render (sineTable(), sampleRate, random);
+        for (int i = 0; i < 8; ++i)
+            EXPECT_EQ (voice.playerPhase[i] != before.playerPhase[i], i < c.rendered) << "player " << i;
+    }
+}
+
+TEST (VoiceRender, NoiseDrawsOnlyWhileANoiseLayerIsOn)
+{
+    struct NoiseCase
+    {
+        const char* name;
+        float bowNoise, breath;
+        bool draws;
+    };
+    for (const auto& c :
+         {NoiseCase{"none", 0.0f, 0.0f, false}, NoiseCase{"bow noise", 0.5f, 0.0f, true}, NoiseCase{"breath", 0.0f, 0.5f, true}})
+    {
+        SCOPED_TRACE (c.name);
+        SolvaneEngineParameters parameters;
+        parameters.gestureBowNoise = c.bowNoise;
+        parameters.shapeBreath = c.breath;
+        juce::Random random (9);
+        auto voice = startedVoice (random, parameters);
+        auto expected = random;
+        for (int n = 0; n < 32; ++n)
+        {
+            voice.render (sineTable(), sampleRate, random);
+            if (c.draws)
+                expected.nextFloat();
+        }
+        EXPECT_EQ (random.getSeed(), expected.getSeed());
+    }
+}
+
+TEST (VoiceRender, SinglePlayerCoreIsTheThreePartialSum)
+{
+    juce::Random random (13);
+    auto voice = startedVoice (random, {}, 69);
+    voice.playerCount = 1;
+    voice.subOctaveWeight = voice.octaveUpWeight = voice.cavity = 0.0f;
+    voice.wood = voice.glass = voice.metal = voice.crystal = 0.0f;
+    voice.woodTarget = voice.glassTarget = voice.metalTarget = voice.crystalTarget = 0.0f;
+    voice.shimmer = voice.frost = voice.brightPartialWeight = voice.airPartialWeight = 0.0f;
+    voice.scrape = voice.grain = voice.shapeGrain = voice.shapeGrainTarget = voice.drive = 0.0f;
+    voice.bowNoiseLevel = voice.bowVariation = voice.toneVariation = voice.transientLevel = 0.0f;
+    voice.airNoiseLevel = voice.breath = voice.pulseDepth = voice.swellDepth = voice.motionDepth = 0.0f;
+    voice.timingVariation = 0.0f;
+    voice.toneCoefficient = voice.toneCoefficientTarget = 1.0f;
+    voice.gestureEnvelopeActive = voice.bodyEnvelopeActive = voice.spectralEnvelopeActive = false;
+    voice.panOffsetByCount[1] = 0.5f - voice.playerPan[0];
+    voice.gainLeftByCount[1] = voice.gainRightByCount[1] = 1.0f;
+
+    const auto sine = [] (float x) { return std::sin (juce::MathConstants<float>::twoPi * x); };
+    const auto p = voice.playerPhase[0] + voice.playerPhaseIncrement[0];
+    const auto phase = p - std::floor (p);
+    const auto spread = -0.5f * voice.tension * 0.018f;
+    const auto body = (voice.contactPosition - 0.5f) * 0.052f;
+    const auto t = voice.inharmonicity * voice.inharmonicity;
+    const auto rnd = voice.playerResonanceRandom[0] * voice.resonanceVariation * 0.068f;
+    const auto r2 = 2.0f + spread + rnd + body + 0.012f * t;
+    const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * body + 0.031f * t;
+    const auto sum = sine (phase) * voice.fundamentalWeight * voice.fundamental +
+                     sine (r2 * phase) * voice.partial2Weight * voice.partial2Layer +
+                     sine (r3 * phase) * voice.partial3Weight * voice.partial3Layer;
+    const auto d = voice.playerDepthRandom[0];
+    const auto depthGain = std::clamp (
+        1.0f + 0.42f * (0.5f - d) * 2.0f * (voice.nearFarBalance - 0.5f) - 0.34f * d * (voice.stereoDepth - 0.42f), 0.54f, 1.46f);
+    const auto ampLevel = voice.ampAttackStep;
+    const auto expected = sum * voice.playerLevel[0] * depthGain * std::sqrt (0.5f) * ampLevel * voice.outputGain;
+
+    const auto [l, r] = voice.render (sineTable(), sampleRate, random);
+    EXPECT_NEAR (l, expected, 1.0e-4f * std::abs (expected) + 1.0e-9f);
+    EXPECT_NEAR (r, expected, 1.0e-4f * std::abs (expected) + 1.0e-9f);
+}
+
+TEST (VoiceRender, AllocatesNothing)
+{
+    juce::ScopedNoDenormals noDenormals;
+    juce::Random random (17);
+    auto voice = startedVoice (random, busyParameters());
+    testsupport::ScopedAllocationCounter counter;
+    for (int n = 0; n < 4096; ++n)
+    {
+        voice.render (sineTable(), sampleRate, random);
+        if (n % 512 == 0)
+            voice.updateForBlock (busyParameters(), sampleRate, 0.5f);
+    }
+    voice.start (60, 1, 0.5f, 3, busyParameters(), sampleRate, random);
+    EXPECT_EQ (counter.count(), 0u);
+}
+
+namespace
+{
+// Steady output of the filter section for a constant tone of 0.5 on both channels.
+std::pair<float, float> filterSectionDc (SolvaneVoice& voice)
+{
+    std::pair<float, float> out;
+    for (int n = 0; n < 20000; ++n)
+    {
+        voice.toneState[0] = voice.toneState[1] = 0.5f;
+        out = voice.renderFilterSection (sineTable(), sampleRate, 0.0f);
+    }
+    return out;
+}
+} // namespace
+
+TEST (VoiceFilterSection, DisabledFiltersLeaveTheToneUntouched)
+{
+    juce::Random random (19);
+    auto voice = startedVoice (random);
+    voice.toneState[0] = 0.25f;
+    voice.toneState[1] = -0.5f;
+    voice.lowFocusState[0] = 0.125f;
+    const auto [l, r] = voice.renderFilterSection (sineTable(), sampleRate, 0.5f);
+    EXPECT_EQ (l, 0.25f);
+    EXPECT_EQ (r, -0.5f);
+    EXPECT_EQ (voice.lowFocusState[0], 0.125f);
+    EXPECT_EQ (voice.airDampingState[0], 0.0f);
+}
+
+TEST (VoiceFilterSection, RoutingAndLowFocusAtDc)
+{
+    struct SectionCase
+    {
+        const char* name;
+        int routing;
+        int mode1;
+        int mode2;
+        bool enable2;
+        float lowFocus;
+        float expectedLeft;
+        float expectedRight;
+    };
+    constexpr int lowPass = 0, highPass = 2;
+    const SectionCase cases[]{
+        {"one low pass", 0, lowPass, lowPass, false, 0.0f, 0.5f, 0.5f},
+        {"low focus lifts the lows", 0, lowPass, lowPass, false, 1.0f, 0.69f, 0.69f},
+        {"split: filter 1 left, filter 2 right", 2, highPass, lowPass, true, 0.0f, 0.0f, 0.5f},
+        {"serial high pass then low pass", 0, highPass, lowPass, true, 0.0f, 0.0f, 0.0f},
+        {"parallel mixes by balance", 1, highPass, lowPass, true, 0.0f, 0.25f, 0.25f},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        SolvaneEngineParameters parameters;
+        parameters.filter1Enabled = true;
+        parameters.filter2Enabled = c.enable2;
+        parameters.filterRouting = c.routing;
+        parameters.filter1Mode = c.mode1;
+        parameters.filter2Mode = c.mode2;
+        parameters.filter1Drive = 0.0f;
+        parameters.filter2Cutoff = 10000.0f;
+        parameters.filterBalance = c.routing == 1 ? 0.5f : 0.0f;
+        parameters.filterLowFocus = c.lowFocus;
+        juce::Random random (23);
+        auto voice = startedVoice (random, parameters);
+        voice.filterBalance = voice.filterBalanceTarget;
+        const auto [l, r] = filterSectionDc (voice);
+        EXPECT_NEAR (l, c.expectedLeft, 1.0e-3f);
+        EXPECT_NEAR (r, c.expectedRight, 1.0e-3f);
+    }
+}
