@@ -221,7 +221,8 @@ TEST (ProcessorFrame, MetersFallByEPerFourTenthsOfASecondWhateverTheBlockSize)
             processor.processBlock (buffer, none);
         }
 
-        // Silence the output, wait for the ramp, then watch 0.4 s of pure decay.
+        // Silence the output, wait for the ramp, then watch 0.5 s (a whole number of
+        // blocks for every size here) of pure decay: e^-1.25 at e per 0.4 s.
         setParameter (processor, "output", 0.0f);
         for (int done = 0; done < 4800; done += blockSize)
         {
@@ -230,14 +231,14 @@ TEST (ProcessorFrame, MetersFallByEPerFourTenthsOfASecondWhateverTheBlockSize)
         }
         const auto start = processor.getOutputMeterLevels();
         ASSERT_GT (start.left, 1.0e-3f);
-        for (int done = 0; done < 19200; done += blockSize)
+        for (int done = 0; done < 24000; done += blockSize)
         {
             juce::MidiBuffer none;
             processor.processBlock (buffer, none);
         }
         const auto end = processor.getOutputMeterLevels();
-        EXPECT_NEAR (end.left / start.left, std::exp (-1.0f), 1.0e-4f);
-        EXPECT_NEAR (end.right / start.right, std::exp (-1.0f), 1.0e-4f);
+        EXPECT_NEAR (end.left / start.left, std::exp (-1.25f), 1.0e-4f);
+        EXPECT_NEAR (end.right / start.right, std::exp (-1.25f), 1.0e-4f);
     }
 }
 
