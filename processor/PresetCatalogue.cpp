@@ -8,7 +8,26 @@ juce::StringArray SolvaneOrvinXAudioProcessor::getFactoryPresetNames (const juce
 int SolvaneOrvinXAudioProcessor::getPresetIndexForCategoryPosition (const juce::String&, int) const { return -1; }
 int SolvaneOrvinXAudioProcessor::findFactoryPresetIndex (const juce::String&, const juce::String&) const { return -1; }
 void SolvaneOrvinXAudioProcessor::loadFactoryPreset (int) {}
-int SolvaneOrvinXAudioProcessor::getCurrentPresetIndex() const { return currentPresetIndex; }
-juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetName() const { return currentPresetName; }
-juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetCategory() const { return currentPresetCategory; }
-bool SolvaneOrvinXAudioProcessor::isCurrentPresetFactory() const { return currentPresetIsFactory; }
+int SolvaneOrvinXAudioProcessor::getCurrentPresetIndex() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetIndex;
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetName() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetName;
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetCategory() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetCategory;
+}
+
+bool SolvaneOrvinXAudioProcessor::isCurrentPresetFactory() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetIsFactory;
+}
