@@ -5,22 +5,21 @@
 
 namespace
 {
-const juce::Identifier presetNameProperty { "currentPresetName" };
-const juce::Identifier presetCategoryProperty { "currentPresetCategory" };
-const juce::Identifier presetIsFactoryProperty { "currentPresetIsFactory" };
-const juce::Identifier presetIndexProperty { "currentPresetIndex" };
-const juce::Identifier stateVersionProperty { "presetStateVersion" };
-const juce::Identifier matrixTargetSchemaProperty { "matrixTargetSchemaVersion" };
-const juce::Identifier embeddedPresetType { "SolvaneOrvinXPreset" };
-const juce::Identifier parameterIdProperty { "id" };
-const juce::Identifier parameterValueProperty { "value" };
-const juce::String userCategory { "User" };
+const juce::Identifier presetNameProperty{"currentPresetName"};
+const juce::Identifier presetCategoryProperty{"currentPresetCategory"};
+const juce::Identifier presetIsFactoryProperty{"currentPresetIsFactory"};
+const juce::Identifier presetIndexProperty{"currentPresetIndex"};
+const juce::Identifier stateVersionProperty{"presetStateVersion"};
+const juce::Identifier matrixTargetSchemaProperty{"matrixTargetSchemaVersion"};
+const juce::Identifier embeddedPresetType{"SolvaneOrvinXPreset"};
+const juce::Identifier parameterIdProperty{"id"};
+const juce::Identifier parameterValueProperty{"value"};
+const juce::String userCategory{"User"};
 
 // Source switches that older states lack; a missing one restores as on.
-constexpr std::array<const char*, 9> modulationSourceSwitches {
-    "lfo1Enabled", "lfo2Enabled", "lfo3Enabled", "rnd1Enabled", "rnd2Enabled",
-    "modEnv1Enabled", "modEnv2Enabled", "modEnv3Enabled", "modEnv4Enabled"
-};
+constexpr std::array<const char*, 9> modulationSourceSwitches{"lfo1Enabled",    "lfo2Enabled",    "lfo3Enabled",
+                                                              "rnd1Enabled",    "rnd2Enabled",    "modEnv1Enabled",
+                                                              "modEnv2Enabled", "modEnv3Enabled", "modEnv4Enabled"};
 
 constexpr int slotCount = SolvaneOrvinXPresetData::matrixSlotCount;
 
@@ -40,21 +39,21 @@ bool hasParameterChild (const juce::ValueTree& state, const juce::String& parame
 // Renumbers the twelve stored targets; returns which slots pointed at the retired row.
 std::array<bool, slotCount> migrateMatrixTargets (juce::ValueTree& state)
 {
-    std::array<bool, slotCount> pointedAtRetiredRow {};
+    std::array<bool, slotCount> pointedAtRetiredRow{};
 
     for (int slot = 0; slot < slotCount; ++slot)
     {
         auto child = parameterChild (state, solvane::makeMatrixParameterID (slot + 1, "Target"));
-        if (! child.isValid())
+        if (!child.isValid())
             continue;
 
-        const auto stored = (float) (double) child.getProperty (parameterValueProperty, 0.0);
-        if (! std::isfinite (stored))
+        const auto stored = (float)(double)child.getProperty (parameterValueProperty, 0.0);
+        if (!std::isfinite (stored))
             continue;
 
-        const auto old = (int) std::nearbyint (juce::jlimit (-storedTargetLimit, storedTargetLimit, stored));
-        pointedAtRetiredRow[(size_t) slot] = old == solvane::retiredMatrixTarget;
-        child.setProperty (parameterValueProperty, (double) solvane::migrateOlderMatrixTarget (old), nullptr);
+        const auto old = (int)std::nearbyint (juce::jlimit (-storedTargetLimit, storedTargetLimit, stored));
+        pointedAtRetiredRow[(size_t)slot] = old == solvane::retiredMatrixTarget;
+        child.setProperty (parameterValueProperty, (double)solvane::migrateOlderMatrixTarget (old), nullptr);
     }
 
     state.setProperty (matrixTargetSchemaProperty, solvane::matrixTargetSchemaVersion, nullptr);
@@ -65,9 +64,9 @@ void migrateOutputLevel (juce::ValueTree& state)
 {
     if (auto child = parameterChild (state, "output"); child.isValid())
     {
-        const auto stored = (float) (double) child.getProperty (parameterValueProperty, solvane::missingOutputLevel);
+        const auto stored = (float)(double)child.getProperty (parameterValueProperty, solvane::missingOutputLevel);
         if (std::isfinite (stored))
-            child.setProperty (parameterValueProperty, (double) solvane::migrateOlderOutputLevel (stored), nullptr);
+            child.setProperty (parameterValueProperty, (double)solvane::migrateOlderOutputLevel (stored), nullptr);
     }
 
     state.setProperty (stateVersionProperty, solvane::presetStateVersion, nullptr);
@@ -78,13 +77,13 @@ void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTr
 {
     for (auto child : state)
     {
-        if (! child.hasProperty (parameterValueProperty))
+        if (!child.hasProperty (parameterValueProperty))
             continue;
-        if (std::isfinite ((double) child.getProperty (parameterValueProperty)))
+        if (std::isfinite ((double)child.getProperty (parameterValueProperty)))
             continue;
         if (auto* parameter = parameters.getParameter (child.getProperty (parameterIdProperty).toString()))
-            child.setProperty (parameterValueProperty,
-                               (double) parameter->convertFrom0to1 (parameter->getDefaultValue()), nullptr);
+            child.setProperty (parameterValueProperty, (double)parameter->convertFrom0to1 (parameter->getDefaultValue()),
+                               nullptr);
     }
 }
 
@@ -134,16 +133,16 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const auto xml = getXmlFromBinary (data, sizeInBytes);
-    if (xml == nullptr || ! xml->hasTagName (apvts.state.getType().toString()))
+    if (xml == nullptr || !xml->hasTagName (apvts.state.getType().toString()))
         return;
 
     auto state = juce::ValueTree::fromXml (*xml);
-    if (! state.isValid())
+    if (!state.isValid())
         return;
 
-    auto index = (int) state.getProperty (presetIndexProperty, -1);
-    const auto isFactory = (bool) state.getProperty (presetIsFactoryProperty, false);
-    const auto stateVersion = (int) state.getProperty (stateVersionProperty, 1);
+    auto index = (int)state.getProperty (presetIndexProperty, -1);
+    const auto isFactory = (bool)state.getProperty (presetIsFactoryProperty, false);
+    const auto stateVersion = (int)state.getProperty (stateVersionProperty, 1);
 
     juce::String name, category;
     std::int64_t seed = 1;
@@ -169,20 +168,20 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
         category = state.getProperty (presetCategoryProperty, category).toString();
     }
 
-    std::array<bool, slotCount> pointedAtRetiredRow {};
-    if ((int) state.getProperty (matrixTargetSchemaProperty, 1) < solvane::matrixTargetSchemaVersion)
+    std::array<bool, slotCount> pointedAtRetiredRow{};
+    if ((int)state.getProperty (matrixTargetSchemaProperty, 1) < solvane::matrixTargetSchemaVersion)
         pointedAtRetiredRow = migrateMatrixTargets (state);
 
     if (stateVersion < solvane::presetStateVersion)
         migrateOutputLevel (state);
 
-    std::array<bool, modulationSourceSwitches.size()> sourceSwitchMissing {};
+    std::array<bool, modulationSourceSwitches.size()> sourceSwitchMissing{};
     for (size_t i = 0; i < modulationSourceSwitches.size(); ++i)
-        sourceSwitchMissing[i] = ! hasParameterChild (state, modulationSourceSwitches[i]);
+        sourceSwitchMissing[i] = !hasParameterChild (state, modulationSourceSwitches[i]);
 
-    std::array<bool, slotCount> slotSwitchMissing {};
+    std::array<bool, slotCount> slotSwitchMissing{};
     for (int slot = 0; slot < slotCount; ++slot)
-        slotSwitchMissing[(size_t) slot] = ! hasParameterChild (state, solvane::makeMatrixParameterID (slot + 1, "Enabled"));
+        slotSwitchMissing[(size_t)slot] = !hasParameterChild (state, solvane::makeMatrixParameterID (slot + 1, "Enabled"));
 
     replaceNonFiniteValues (state, apvts);
     apvts.replaceState (state);
@@ -193,23 +192,24 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
 
     for (int slot = 0; slot < slotCount; ++slot)
     {
-        if (! slotSwitchMissing[(size_t) slot])
+        if (!slotSwitchMissing[(size_t)slot])
             continue;
         const auto slotID = [slot] (const char* property) { return solvane::makeMatrixParameterID (slot + 1, property); };
-        const auto source = (int) std::nearbyint (rawValueOr (apvts, slotID ("Source"), 0.0f));
-        const auto target = (int) std::nearbyint (rawValueOr (apvts, slotID ("Target"), 0.0f));
+        const auto source = (int)std::nearbyint (rawValueOr (apvts, slotID ("Source"), 0.0f));
+        const auto target = (int)std::nearbyint (rawValueOr (apvts, slotID ("Target"), 0.0f));
         const auto amount = rawValueOr (apvts, slotID ("Amount"), 0.0f);
-        setPlainValueNotifyingHost (apvts, slotID ("Enabled"), solvane::matrixSlotIsActive (source, target, amount) ? 1.0f : 0.0f);
+        setPlainValueNotifyingHost (apvts, slotID ("Enabled"),
+                                    solvane::matrixSlotIsActive (source, target, amount) ? 1.0f : 0.0f);
     }
 
     for (int slot = 0; slot < slotCount; ++slot)
-        if (pointedAtRetiredRow[(size_t) slot])
+        if (pointedAtRetiredRow[(size_t)slot])
             setPlainValueNotifyingHost (apvts, solvane::makeMatrixParameterID (slot + 1, "Enabled"), 0.0f);
 
     for (const auto* id : solvane::legacySwitchesForcedOff)
         setPlainValueNotifyingHost (apvts, id, 0.0f);
 
-    const auto listedCount = (int) (factoryPresets.size() + userPresets.size());
+    const auto listedCount = (int)(factoryPresets.size() + userPresets.size());
     if (index < -1 || index >= listedCount)
         index = -1;
     if (index == -1 && name.isNotEmpty())

@@ -300,9 +300,9 @@ std::vector<PresetFieldDescriptor> buildTable()
         using F = PresetFieldDescriptor;
         builder.addSlot (slot, "Enabled", PresetFieldKind::toggle, &PresetRecord::matrixEnabled, &F::toggle);
         auto& source = builder.addSlot (slot, "Source", PresetFieldKind::choice, &PresetRecord::matrixSource, &F::choice);
-        builder.limitOnApply (source, 0.0f, (float) (modulationSourceCount - 1));
+        builder.limitOnApply (source, 0.0f, (float)(modulationSourceCount - 1));
         auto& target = builder.addSlot (slot, "Target", PresetFieldKind::choice, &PresetRecord::matrixTarget, &F::choice);
-        builder.limitOnApply (target, 0.0f, (float) (modulationTargetRowCount - 1));
+        builder.limitOnApply (target, 0.0f, (float)(modulationTargetRowCount - 1));
         auto& amount = builder.addSlot (slot, "Amount", PresetFieldKind::number, &PresetRecord::matrixAmount, &F::number);
         builder.limitOnApply (amount, -1.0f, 1.0f);
     }
@@ -378,9 +378,15 @@ float PresetFieldDescriptor::parameterValue (const PresetRecord& preset) const
     float value = 0.0f;
     switch (kind)
     {
-        case PresetFieldKind::number: value = number.in (preset); break;
-        case PresetFieldKind::choice: value = (float) choice.in (preset); break;
-        case PresetFieldKind::toggle: value = toggle.in (preset) ? 1.0f : 0.0f; break;
+        case PresetFieldKind::number:
+            value = number.in (preset);
+            break;
+        case PresetFieldKind::choice:
+            value = (float)choice.in (preset);
+            break;
+        case PresetFieldKind::toggle:
+            value = toggle.in (preset) ? 1.0f : 0.0f;
+            break;
     }
 
     return limitedOnApply ? juce::jlimit (lowestOnApply, highestOnApply, value) : value;
@@ -390,9 +396,15 @@ void PresetFieldDescriptor::storeParameterValue (PresetRecord& preset, float raw
 {
     switch (kind)
     {
-        case PresetFieldKind::number: number.in (preset) = raw; break;
-        case PresetFieldKind::choice: choice.in (preset) = (int) std::nearbyint (raw); break;
-        case PresetFieldKind::toggle: toggle.in (preset) = raw >= 0.5f; break;
+        case PresetFieldKind::number:
+            number.in (preset) = raw;
+            break;
+        case PresetFieldKind::choice:
+            choice.in (preset) = (int)std::nearbyint (raw);
+            break;
+        case PresetFieldKind::toggle:
+            toggle.in (preset) = raw >= 0.5f;
+            break;
     }
 }
 
@@ -400,9 +412,12 @@ juce::var PresetFieldDescriptor::treeValue (const PresetRecord& preset) const
 {
     switch (kind)
     {
-        case PresetFieldKind::number: return (double) number.in (preset);
-        case PresetFieldKind::choice: return choice.in (preset);
-        case PresetFieldKind::toggle: return toggle.in (preset);
+        case PresetFieldKind::number:
+            return (double)number.in (preset);
+        case PresetFieldKind::choice:
+            return choice.in (preset);
+        case PresetFieldKind::toggle:
+            return toggle.in (preset);
     }
     return {};
 }
@@ -411,9 +426,15 @@ void PresetFieldDescriptor::storeTreeValue (PresetRecord& preset, const juce::va
 {
     switch (kind)
     {
-        case PresetFieldKind::number: number.in (preset) = (float) (double) value; break;
-        case PresetFieldKind::choice: choice.in (preset) = (int) value; break;
-        case PresetFieldKind::toggle: toggle.in (preset) = (bool) value; break;
+        case PresetFieldKind::number:
+            number.in (preset) = (float)(double)value;
+            break;
+        case PresetFieldKind::choice:
+            choice.in (preset) = (int)value;
+            break;
+        case PresetFieldKind::toggle:
+            toggle.in (preset) = (bool)value;
+            break;
     }
 }
 

@@ -28,7 +28,7 @@ constexpr int retiredMatrixTarget = 127;
 constexpr float matrixAmountThreshold = 1.0e-6f;
 
 // Legacy switches that applying a preset and restoring a state always turn off.
-inline constexpr std::array<const char*, 2> legacySwitchesForcedOff { "infinite", "breathe" };
+inline constexpr std::array<const char*, 2> legacySwitchesForcedOff{"infinite", "breathe"};
 
 enum class PresetFieldKind
 {
@@ -48,22 +48,21 @@ enum class PresetFieldGroup
     effects
 };
 
-template <typename T>
-struct PresetFieldMember
+template <typename T> struct PresetFieldMember
 {
     T PresetRecord::*single = nullptr;
     std::array<T, PresetRecord::matrixSlotCount> PresetRecord::*slots = nullptr;
     int slot = 0;
 
-    T& in (PresetRecord& preset) const { return single != nullptr ? preset.*single : (preset.*slots)[(size_t) slot]; }
-    const T& in (const PresetRecord& preset) const { return single != nullptr ? preset.*single : (preset.*slots)[(size_t) slot]; }
+    T& in (PresetRecord& preset) const { return single != nullptr ? preset.*single : (preset.*slots)[(size_t)slot]; }
+    const T& in (const PresetRecord& preset) const { return single != nullptr ? preset.*single : (preset.*slots)[(size_t)slot]; }
 };
 
 struct PresetFieldDescriptor
 {
     juce::String parameterID;
     juce::String treeKey;
-    juce::String olderTreeKey;     // read when treeKey is missing
+    juce::String olderTreeKey;       // read when treeKey is missing
     bool writesOlderTreeKey = false; // written a second time under olderTreeKey
     PresetFieldKind kind = PresetFieldKind::number;
     PresetFieldGroup group = PresetFieldGroup::sound;

@@ -1,22 +1,21 @@
-#include "PluginProcessor.h"
 #include "ModulationTargets.h"
+#include "PluginProcessor.h"
 #include "PresetFields.h"
 
 namespace
 {
-const juce::Identifier presetTreeType { "SolvaneOrvinXPreset" };
-const juce::Identifier nameKey { "name" };
-const juce::Identifier categoryKey { "category" };
-const juce::Identifier presetSchemaVersionKey { "presetSchemaVersion" };
-const juce::Identifier matrixTargetSchemaVersionKey { "matrixTargetSchemaVersion" };
-const juce::Identifier seedKey { "seed" };
-const juce::String categoryWhenMissing { "User" };
+const juce::Identifier presetTreeType{"SolvaneOrvinXPreset"};
+const juce::Identifier nameKey{"name"};
+const juce::Identifier categoryKey{"category"};
+const juce::Identifier presetSchemaVersionKey{"presetSchemaVersion"};
+const juce::Identifier matrixTargetSchemaVersionKey{"matrixTargetSchemaVersion"};
+const juce::Identifier seedKey{"seed"};
+const juce::String categoryWhenMissing{"User"};
 
 using solvane::PresetFieldDescriptor;
 using solvane::PresetFieldGroup;
 
-template <typename Function>
-void forEachFieldIn (PresetFieldGroup group, Function&& function)
+template <typename Function> void forEachFieldIn (PresetFieldGroup group, Function&& function)
 {
     for (const auto& field : solvane::getPresetFieldTable())
         if (field.group == group)
@@ -44,8 +43,8 @@ void readOutputLevel (const juce::ValueTree& tree, const PresetFieldDescriptor& 
                       SolvaneOrvinXPresetData& preset)
 {
     const auto stored = storedValue (tree, field);
-    const auto present = ! stored.isVoid();
-    auto level = juce::jlimit (0.0f, 1.0f, (float) (double) (present ? stored : juce::var (solvane::missingOutputLevel)));
+    const auto present = !stored.isVoid();
+    auto level = juce::jlimit (0.0f, 1.0f, (float)(double)(present ? stored : juce::var (solvane::missingOutputLevel)));
 
     if (present && schemaVersion < solvane::presetSchemaVersion)
         level = solvane::migrateOlderOutputLevel (level);
@@ -65,26 +64,26 @@ void readMatrixSlot (const juce::ValueTree& tree, int slot, int targetSchemaVers
     auto& amount = amountField.number.in (preset);
     auto& enabled = enabledField.toggle.in (preset);
 
-    source = juce::jlimit (0, solvane::modulationSourceCount - 1, (int) tree.getProperty (sourceField.treeKey, source));
+    source = juce::jlimit (0, solvane::modulationSourceCount - 1, (int)tree.getProperty (sourceField.treeKey, source));
 
-    const auto rawTarget = (int) tree.getProperty (targetField.treeKey, target);
+    const auto rawTarget = (int)tree.getProperty (targetField.treeKey, target);
     const auto olderNumbering = targetSchemaVersion < solvane::matrixTargetSchemaVersion;
     target = olderNumbering ? solvane::migrateOlderMatrixTarget (rawTarget)
                             : juce::jlimit (0, solvane::modulationTargetRowCount - 1, rawTarget);
 
-    amount = juce::jlimit (-1.0f, 1.0f, (float) (double) tree.getProperty (amountField.treeKey, (double) amount));
+    amount = juce::jlimit (-1.0f, 1.0f, (float)(double)tree.getProperty (amountField.treeKey, (double)amount));
 
     // A slot that pointed at the retired row is switched off whatever it stored.
     if (olderNumbering && rawTarget == solvane::retiredMatrixTarget)
         enabled = false;
     else
-        enabled = (bool) tree.getProperty (enabledField.treeKey, solvane::matrixSlotIsActive (source, target, amount));
+        enabled = (bool)tree.getProperty (enabledField.treeKey, solvane::matrixSlotIsActive (source, target, amount));
 }
 } // namespace
 
 juce::ValueTree SolvaneOrvinXAudioProcessor::presetToValueTree (const PresetData& preset) const
 {
-    juce::ValueTree tree { presetTreeType };
+    juce::ValueTree tree{presetTreeType};
 
     tree.setProperty (nameKey, preset.name, nullptr);
     tree.setProperty (categoryKey, preset.category, nullptr);
@@ -101,7 +100,7 @@ juce::ValueTree SolvaneOrvinXAudioProcessor::presetToValueTree (const PresetData
 
     forEachFieldIn (PresetFieldGroup::output, write);
     forEachFieldIn (PresetFieldGroup::legacy, write);
-    tree.setProperty (seedKey, (juce::int64) preset.seed, nullptr);
+    tree.setProperty (seedKey, (juce::int64)preset.seed, nullptr);
     forEachFieldIn (PresetFieldGroup::sound, write);
     forEachFieldIn (PresetFieldGroup::effects, write);
     forEachFieldIn (PresetFieldGroup::matrix, write);
@@ -116,21 +115,21 @@ SolvaneOrvinXAudioProcessor::PresetData SolvaneOrvinXAudioProcessor::presetFromV
         preset.name = tree.getProperty (nameKey).toString();
     preset.category = tree.hasProperty (categoryKey) ? tree.getProperty (categoryKey).toString() : categoryWhenMissing;
 
-    const auto schemaVersion = (int) tree.getProperty (presetSchemaVersionKey, 1);
-    const auto targetSchemaVersion = (int) tree.getProperty (matrixTargetSchemaVersionKey, 1);
+    const auto schemaVersion = (int)tree.getProperty (presetSchemaVersionKey, 1);
+    const auto targetSchemaVersion = (int)tree.getProperty (matrixTargetSchemaVersionKey, 1);
 
-    forEachFieldIn (PresetFieldGroup::output, [&] (const PresetFieldDescriptor& field)
-                    { readOutputLevel (tree, field, schemaVersion, preset); });
+    forEachFieldIn (PresetFieldGroup::output,
+                    [&] (const PresetFieldDescriptor& field) { readOutputLevel (tree, field, schemaVersion, preset); });
 
     const auto read = [&] (const PresetFieldDescriptor& field)
     {
         const auto value = storedValue (tree, field);
-        if (! value.isVoid())
+        if (!value.isVoid())
             field.storeTreeValue (preset, value);
     };
 
     forEachFieldIn (PresetFieldGroup::legacy, read);
-    preset.seed = (juce::int64) tree.getProperty (seedKey, (juce::int64) preset.seed);
+    preset.seed = (juce::int64)tree.getProperty (seedKey, (juce::int64)preset.seed);
     forEachFieldIn (PresetFieldGroup::sound, read);
     forEachFieldIn (PresetFieldGroup::effects, read);
 

@@ -35,7 +35,7 @@ juce::String stateXml (const juce::String& rootAttributes, std::initializer_list
 
 void restore (Processor& processor, const juce::MemoryBlock& block)
 {
-    processor.setStateInformation (block.getData(), (int) block.getSize());
+    processor.setStateInformation (block.getData(), (int)block.getSize());
 }
 
 float rawValue (Processor& processor, const juce::String& id)
@@ -71,8 +71,8 @@ struct Snapshot
 
     bool operator== (const Snapshot& other) const
     {
-        return parameters == other.parameters && name == other.name && category == other.category
-               && isFactory == other.isFactory && index == other.index && seed == other.seed;
+        return parameters == other.parameters && name == other.name && category == other.category &&
+               isFactory == other.isFactory && index == other.index && seed == other.seed;
     }
 };
 } // namespace
@@ -95,10 +95,10 @@ TEST (HostState, SaveThenRestoreGivesASecondInstanceTheSameSound)
     EXPECT_EQ (original.getValueTreeState().state.getChildWithName ("SolvaneOrvinXPreset").isValid(), false)
         << "saving must leave the live tree alone";
 
-    const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int) block.getSize());
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int)block.getSize());
     ASSERT_NE (xml, nullptr);
-    const char* attributes[] = { "currentPresetName", "currentPresetCategory", "currentPresetIsFactory",
-                                 "currentPresetIndex", "presetStateVersion", "matrixTargetSchemaVersion" };
+    const char* attributes[] = {"currentPresetName",  "currentPresetCategory", "currentPresetIsFactory",
+                                "currentPresetIndex", "presetStateVersion",    "matrixTargetSchemaVersion"};
     ASSERT_EQ (xml->getNumAttributes(), 6);
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ (xml->getAttributeName (i), juce::String (attributes[i]));
@@ -121,20 +121,20 @@ TEST (HostState, SaveThenRestoreGivesASecondInstanceTheSameSound)
     EXPECT_EQ (actual.isFactory, expected.isFactory);
     for (size_t i = 0; i < expected.parameters.size(); ++i)
         EXPECT_FLOAT_EQ (actual.parameters[i], expected.parameters[i])
-            << dynamic_cast<juce::RangedAudioParameter*> (restored.getParameters()[(int) i])->paramID;
+            << dynamic_cast<juce::RangedAudioParameter*> (restored.getParameters()[(int)i])->paramID;
     EXPECT_FALSE (restored.getValueTreeState().state.getChildWithName ("SolvaneOrvinXPreset").isValid());
 }
 
 TEST (HostState, ForeignOrEmptyBlocksChangeNothing)
 {
-    const auto rightRoot = stateXml ("currentPresetName=\"Intruder\"", { { "output", "0" }, { "mainAir", "0.9" } });
+    const auto rightRoot = stateXml ("currentPresetName=\"Intruder\"", {{"output", "0"}, {"mainAir", "0.9"}});
     const char garbage[] = "\x01\x02\x03 not a state block at all";
 
     const std::pair<const char*, juce::MemoryBlock> blocks[] = {
-        { "empty", {} },
-        { "garbage", juce::MemoryBlock (garbage, sizeof (garbage)) },
-        { "plain XML text", juce::MemoryBlock (rightRoot.toRawUTF8(), rightRoot.getNumBytesAsUTF8()) },
-        { "another plug-in", blockFromXml (stateXml ("", { { "output", "0" } }, {}, "OtherSynthState")) },
+        {"empty", {}},
+        {"garbage", juce::MemoryBlock (garbage, sizeof (garbage))},
+        {"plain XML text", juce::MemoryBlock (rightRoot.toRawUTF8(), rightRoot.getNumBytesAsUTF8())},
+        {"another plug-in", blockFromXml (stateXml ("", {{"output", "0"}}, {}, "OtherSynthState"))},
     };
 
     for (const auto& [description, block] : blocks)
@@ -169,29 +169,34 @@ TEST (HostState, RestoresAndMigratesHandWrittenBlocks)
 
     constexpr auto step = 0.001f; // the output level snaps to its step
     const Row rows[] = {
-        { "older output 0 dB", stateXml ("", { { "output", "0.72727272" } }), { { "output", 36.0f / 39.0f } } },
-        { "older output top", stateXml ("", { { "output", "1.0" } }), { { "output", 1.0f } } },
-        { "older output silent", stateXml ("", { { "output", "0" } }), { { "output", 12.0f / 39.0f } } },
-        { "current output", stateXml ("presetStateVersion=\"3\"", { { "output", "0.727" } }), { { "output", 0.727f } } },
-        { "older retired target",
-          stateXml ("", { { "matrix2Target", "127" }, { "matrix2Enabled", "1" }, { "matrix3Target", "128" }, { "matrix4Target", "250" } }),
-          { { "matrix2Target", 0 }, { "matrix2Enabled", 0 }, { "matrix3Target", 127 }, { "matrix4Target", 206 } } },
-        { "current targets",
-          stateXml ("matrixTargetSchemaVersion=\"2\"", { { "matrix2Target", "127" }, { "matrix2Enabled", "1" }, { "matrix3Target", "128" } }),
-          { { "matrix2Target", 127 }, { "matrix2Enabled", 1 }, { "matrix3Target", 128 } } },
-        { "missing source switch", stateXml ("", { { "lfo1Enabled", "0" } }), { { "lfo1Enabled", 0 }, { "lfo2Enabled", 1 }, { "modEnv4Enabled", 1 } } },
-        { "missing slot switch, active slot",
-          stateXml ("", { { "matrix7Source", "10" }, { "matrix7Target", "5" }, { "matrix7Amount", "0.4" } }),
-          { { "matrix7Enabled", 1 } } },
-        { "missing slot switch, silent slot",
-          stateXml ("", { { "matrix7Source", "10" }, { "matrix7Target", "5" }, { "matrix7Amount", "0" }, { "matrix8Enabled", "1" } }),
-          { { "matrix7Enabled", 0 }, { "matrix8Enabled", 1 } } },
-        { "legacy switches forced off", stateXml ("", { { "infinite", "1" }, { "breathe", "1" }, { "cpuSaver", "1" } }),
-          { { "infinite", 0 }, { "breathe", 0 }, { "cpuSaver", 1 } } },
-        { "non-finite values",
-          stateXml ("presetStateVersion=\"3\"", { { "mainDynamics", "nan" }, { "output", "inf" }, { "filter1Cutoff", "-inf" }, { "matrix1Target", "nan" } }),
-          { { "mainDynamics", 0.58f }, { "output", 0.846f }, { "filter1Cutoff", 10000 }, { "matrix1Target", 0 } } },
-        { "non-finite older output", stateXml ("", { { "output", "nan" } }), { { "output", 0.846f } } },
+        {"older output 0 dB", stateXml ("", {{"output", "0.72727272"}}), {{"output", 36.0f / 39.0f}}},
+        {"older output top", stateXml ("", {{"output", "1.0"}}), {{"output", 1.0f}}},
+        {"older output silent", stateXml ("", {{"output", "0"}}), {{"output", 12.0f / 39.0f}}},
+        {"current output", stateXml ("presetStateVersion=\"3\"", {{"output", "0.727"}}), {{"output", 0.727f}}},
+        {"older retired target",
+         stateXml ("", {{"matrix2Target", "127"}, {"matrix2Enabled", "1"}, {"matrix3Target", "128"}, {"matrix4Target", "250"}}),
+         {{"matrix2Target", 0}, {"matrix2Enabled", 0}, {"matrix3Target", 127}, {"matrix4Target", 206}}},
+        {"current targets",
+         stateXml ("matrixTargetSchemaVersion=\"2\"",
+                   {{"matrix2Target", "127"}, {"matrix2Enabled", "1"}, {"matrix3Target", "128"}}),
+         {{"matrix2Target", 127}, {"matrix2Enabled", 1}, {"matrix3Target", 128}}},
+        {"missing source switch",
+         stateXml ("", {{"lfo1Enabled", "0"}}),
+         {{"lfo1Enabled", 0}, {"lfo2Enabled", 1}, {"modEnv4Enabled", 1}}},
+        {"missing slot switch, active slot",
+         stateXml ("", {{"matrix7Source", "10"}, {"matrix7Target", "5"}, {"matrix7Amount", "0.4"}}),
+         {{"matrix7Enabled", 1}}},
+        {"missing slot switch, silent slot",
+         stateXml ("", {{"matrix7Source", "10"}, {"matrix7Target", "5"}, {"matrix7Amount", "0"}, {"matrix8Enabled", "1"}}),
+         {{"matrix7Enabled", 0}, {"matrix8Enabled", 1}}},
+        {"legacy switches forced off",
+         stateXml ("", {{"infinite", "1"}, {"breathe", "1"}, {"cpuSaver", "1"}}),
+         {{"infinite", 0}, {"breathe", 0}, {"cpuSaver", 1}}},
+        {"non-finite values",
+         stateXml ("presetStateVersion=\"3\"",
+                   {{"mainDynamics", "nan"}, {"output", "inf"}, {"filter1Cutoff", "-inf"}, {"matrix1Target", "nan"}}),
+         {{"mainDynamics", 0.58f}, {"output", 0.846f}, {"filter1Cutoff", 10000}, {"matrix1Target", 0}}},
+        {"non-finite older output", stateXml ("", {{"output", "nan"}}), {{"output", 0.846f}}},
     };
 
     for (const auto& row : rows)
@@ -239,19 +244,20 @@ TEST (HostState, RestoresTheCurrentPresetIdentity)
 
     const auto embedded = [] (const char* attributes) { return juce::String ("<SolvaneOrvinXPreset ") + attributes + "/>"; };
     const Row rows[] = {
-        { "embedded sound wins over attributes",
-          stateXml ("currentPresetName=\"Attr\" currentPresetCategory=\"Keys\" currentPresetIsFactory=\"1\"", {},
-                    embedded ("name=\"Embedded\" category=\"Bows\" seed=\"42\"")),
-          "Embedded", "Bows", true, -1, 42 },
-        { "embedded sound without category",
-          stateXml ("", {}, embedded ("name=\"Loose\" seed=\"0\"")), "Loose", "User", false, -1, 0 },
-        { "attributes only keep the seed",
-          stateXml ("currentPresetName=\"Attr\" currentPresetCategory=\"Keys\"", {}), "Attr", "Keys", false, -1, seedBefore },
-        { "unknown index with a name is looked up",
-          stateXml ("currentPresetName=\"No Such Sound\" currentPresetIndex=\"9999\"", {}), "No Such Sound", "Leads", false, -1, seedBefore },
-        { "no index and an empty name",
-          stateXml ("currentPresetName=\"\" currentPresetIndex=\"-1\"", {}), "", "Leads", false, -1, seedBefore },
-        { "index below -1", stateXml ("currentPresetName=\"\" currentPresetIndex=\"-7\"", {}), "", "Leads", false, -1, seedBefore },
+        {"embedded sound wins over attributes",
+         stateXml ("currentPresetName=\"Attr\" currentPresetCategory=\"Keys\" currentPresetIsFactory=\"1\"", {},
+                   embedded ("name=\"Embedded\" category=\"Bows\" seed=\"42\"")),
+         "Embedded", "Bows", true, -1, 42},
+        {"embedded sound without category", stateXml ("", {}, embedded ("name=\"Loose\" seed=\"0\"")), "Loose", "User", false, -1,
+         0},
+        {"attributes only keep the seed", stateXml ("currentPresetName=\"Attr\" currentPresetCategory=\"Keys\"", {}), "Attr",
+         "Keys", false, -1, seedBefore},
+        {"unknown index with a name is looked up",
+         stateXml ("currentPresetName=\"No Such Sound\" currentPresetIndex=\"9999\"", {}), "No Such Sound", "Leads", false, -1,
+         seedBefore},
+        {"no index and an empty name", stateXml ("currentPresetName=\"\" currentPresetIndex=\"-1\"", {}), "", "Leads", false, -1,
+         seedBefore},
+        {"index below -1", stateXml ("currentPresetName=\"\" currentPresetIndex=\"-7\"", {}), "", "Leads", false, -1, seedBefore},
     };
 
     for (const auto& row : rows)
@@ -276,8 +282,8 @@ TEST (HostState, RestoresTheCurrentPresetIdentity)
     const auto listed = processor.getBuiltInFactoryPresetCount();
     if (listed > 0)
     {
-        restore (processor, blockFromXml (stateXml ("currentPresetName=\"Renamed\" currentPresetIndex=\"" + juce::String (listed - 1)
-                                                        + "\" currentPresetIsFactory=\"1\"",
+        restore (processor, blockFromXml (stateXml ("currentPresetName=\"Renamed\" currentPresetIndex=\"" +
+                                                        juce::String (listed - 1) + "\" currentPresetIsFactory=\"1\"",
                                                     {})));
         EXPECT_EQ (processor.getCurrentPresetIndex(), listed - 1);
     }

@@ -20,7 +20,10 @@ float rawValue (SolvaneOrvinXAudioProcessor& processor, const juce::String& id)
     return processor.getValueTreeState().getRawParameterValue (id)->load();
 }
 
-float defaultValue (juce::RangedAudioParameter& p) { return p.convertFrom0to1 (p.getDefaultValue()); }
+float defaultValue (juce::RangedAudioParameter& p)
+{
+    return p.convertFrom0to1 (p.getDefaultValue());
+}
 
 // What a parameter makes of a plain value: snapped to its step and clamped to its range.
 double heldValue (juce::RangedAudioParameter& p, float plain)
@@ -48,10 +51,19 @@ struct GestureRecorder : juce::AudioProcessorListener
         return dynamic_cast<juce::RangedAudioParameter*> (processor.getParameters()[index])->paramID;
     }
 
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override { events.push_back ("set " + idOf (index)); }
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+    {
+        events.push_back ("set " + idOf (index));
+    }
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override { events.push_back ("begin " + idOf (index)); }
-    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override { events.push_back ("end " + idOf (index)); }
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int index) override
+    {
+        events.push_back ("begin " + idOf (index));
+    }
+    void audioProcessorParameterChangeGestureEnd (juce::AudioProcessor*, int index) override
+    {
+        events.push_back ("end " + idOf (index));
+    }
 };
 } // namespace
 
@@ -62,15 +74,14 @@ TEST (PresetCapture, ApplyThenCaptureHoldsWhatEachParameterHolds)
 
     auto outOfRange = makeScatteredPreset (random);
     const std::pair<const char*, double> extremes[] = {
-        { "mainGesture", 0.42 },      { "filter1Cutoff", 50000 },   { "matrix1Source", 40 },
-        { "matrix2Target", 300 },     { "matrix3Amount", -3 },      { "lfo1Rate", 1.23456 },
-        { "unisonVoices", 40 },       { "modEnv1Attack", -2 },      { "mainEnsembleCore", -1 },
-        { "filterFormantShift", 3.333 },
+        {"mainGesture", 0.42},    {"filter1Cutoff", 50000},      {"matrix1Source", 40}, {"matrix2Target", 300},
+        {"matrix3Amount", -3},    {"lfo1Rate", 1.23456},         {"unisonVoices", 40},  {"modEnv1Attack", -2},
+        {"mainEnsembleCore", -1}, {"filterFormantShift", 3.333},
     };
     for (const auto& [id, value] : extremes)
         setField (outOfRange, id, value);
 
-    const Preset records[] = { Preset(), makeScatteredPreset (random), outOfRange };
+    const Preset records[] = {Preset(), makeScatteredPreset (random), outOfRange};
     for (const auto& record : records)
     {
         SCOPED_TRACE (record.name.toStdString());
@@ -103,10 +114,9 @@ TEST (PresetCapture, ApplyThenCaptureHoldsWhatEachParameterHolds)
 
     const auto captured = processor.captureCurrentPresetData();
     const std::pair<const char*, double> held[] = {
-        { "mainGesture", 0.5 },   { "filter1Cutoff", 20000 }, { "matrix1Source", 11 },
-        { "matrix2Target", 206 }, { "matrix3Amount", -1 },    { "lfo1Rate", 1.2346 },
-        { "unisonVoices", 16 },   { "modEnv1Attack", 0.001 }, { "mainEnsembleCore", 0 },
-        { "filterFormantShift", 3.33 },
+        {"mainGesture", 0.5},    {"filter1Cutoff", 20000},     {"matrix1Source", 11}, {"matrix2Target", 206},
+        {"matrix3Amount", -1},   {"lfo1Rate", 1.2346},         {"unisonVoices", 16},  {"modEnv1Attack", 0.001},
+        {"mainEnsembleCore", 0}, {"filterFormantShift", 3.33},
     };
     for (const auto& [id, expected] : held)
         EXPECT_NEAR (fieldValue (captured, id), expected, 1.0e-5) << id;
@@ -129,7 +139,7 @@ TEST (PresetCapture, ApplyWritesEachParameterInAGestureOfItsOwn)
     std::vector<juce::String> expected;
     const auto expectWrite = [&] (const juce::String& id)
     {
-        for (const auto* step : { "begin ", "set ", "end " })
+        for (const auto* step : {"begin ", "set ", "end "})
             expected.push_back (step + id);
     };
     expectWrite ("infinite");
@@ -154,7 +164,10 @@ TEST (PresetCapture, NonFiniteValuesEndAtTheParameterDefault)
 
     Preset record;
     const std::pair<const char*, float> poisoned[] = {
-        { "mainDynamics", nan }, { "output", inf }, { "filter1Cutoff", -inf }, { "matrix4Amount", nan },
+        {"mainDynamics", nan},
+        {"output", inf},
+        {"filter1Cutoff", -inf},
+        {"matrix4Amount", nan},
     };
     for (const auto& [id, value] : poisoned)
         setField (record, id, value);

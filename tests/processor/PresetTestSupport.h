@@ -26,9 +26,12 @@ inline double fieldValue (const Preset& preset, const Field& f)
 {
     switch (f.kind)
     {
-        case Kind::number: return f.number.in (preset);
-        case Kind::choice: return f.choice.in (preset);
-        case Kind::toggle: return f.toggle.in (preset) ? 1.0 : 0.0;
+        case Kind::number:
+            return f.number.in (preset);
+        case Kind::choice:
+            return f.choice.in (preset);
+        case Kind::toggle:
+            return f.toggle.in (preset) ? 1.0 : 0.0;
     }
     return 0.0;
 }
@@ -42,9 +45,15 @@ inline void setField (Preset& preset, const Field& f, double value)
 {
     switch (f.kind)
     {
-        case Kind::number: f.number.in (preset) = (float) value; break;
-        case Kind::choice: f.choice.in (preset) = (int) value; break;
-        case Kind::toggle: f.toggle.in (preset) = value >= 0.5; break;
+        case Kind::number:
+            f.number.in (preset) = (float)value;
+            break;
+        case Kind::choice:
+            f.choice.in (preset) = (int)value;
+            break;
+        case Kind::toggle:
+            f.toggle.in (preset) = value >= 0.5;
+            break;
     }
 }
 
@@ -67,8 +76,8 @@ inline Preset makeScatteredPreset (juce::Random& random)
         switch (f.kind)
         {
             case Kind::number:
-                f.number.in (preset) = f.group == solvane::PresetFieldGroup::matrix ? random.nextFloat() * 2.0f - 1.0f
-                                                                                    : random.nextFloat();
+                f.number.in (preset) =
+                    f.group == solvane::PresetFieldGroup::matrix ? random.nextFloat() * 2.0f - 1.0f : random.nextFloat();
                 break;
             case Kind::choice:
                 f.choice.in (preset) = random.nextInt (f.parameterID.endsWith ("Source") ? 12 : 5);
