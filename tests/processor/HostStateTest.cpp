@@ -1,6 +1,8 @@
 #include "PresetTestSupport.h"
 
+#include <atomic>
 #include <initializer_list>
+#include <thread>
 #include <vector>
 
 using namespace presettest;
@@ -287,4 +289,46 @@ TEST (HostState, RestoresTheCurrentPresetIdentity)
                                                     {})));
         EXPECT_EQ (processor.getCurrentPresetIndex(), listed - 1);
     }
+}
+
+TEST (HostState, SavingWhileAPresetIsAppliedSeesOneWholeIdentity)
+{
+    Processor processor;
+    Preset first, second;
+    first.name = "First Light Over The Long Water";
+    first.category = "Pads";
+    first.seed = 11;
+    second.name = "Second";
+    second.category = "Keys";
+    second.seed = 22;
+
+    processor.applyPresetData (second);
+    std::atomic<bool> done{false};
+    std::thread applier (
+        [&]
+        {
+            for (int i = 0; i < 200; ++i)
+                processor.applyPresetData (i % 2 == 0 ? first : second);
+            done = true;
+        });
+
+    int saves = 0;
+    while (!done || saves == 0)
+    {
+        juce::MemoryBlock block;
+        processor.getStateInformation (block);
+        ++saves;
+        const auto xml = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int)block.getSize());
+        ASSERT_NE (xml, nullptr);
+        const auto name = xml->getStringAttribute ("currentPresetName");
+        const auto* embedded = xml->getChildByName ("SolvaneOrvinXPreset");
+        ASSERT_NE (embedded, nullptr);
+
+        const auto& expected = name == first.name ? first : second;
+        EXPECT_EQ (name, expected.name);
+        EXPECT_EQ (xml->getStringAttribute ("currentPresetCategory"), expected.category);
+        EXPECT_EQ (embedded->getStringAttribute ("name"), expected.name);
+        EXPECT_EQ (embedded->getStringAttribute ("seed"), juce::String (expected.seed));
+    }
+    applier.join();
 }
