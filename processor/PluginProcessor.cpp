@@ -34,8 +34,7 @@ SolvaneOrvinXAudioProcessor::SolvaneOrvinXAudioProcessor()
     if (factoryCount + userPresets.size() > 0)
     {
         applyPresetData (factoryCount > 0 ? factoryPresets.front() : userPresets.front());
-        currentPresetIndex = 0;
-        currentPresetIsFactory = factoryCount > 0;
+        setCurrentPresetListing (0, factoryCount > 0);
     }
 }
 
@@ -145,8 +144,7 @@ void SolvaneOrvinXAudioProcessor::resetToInitialSound()
         return;
 
     applyPresetData (factoryPresets.front());
-    currentPresetIndex = 0;
-    currentPresetIsFactory = true;
+    setCurrentPresetListing (0, true);
 }
 
 void SolvaneOrvinXAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages)

@@ -144,6 +144,8 @@ private:
     void fillEngineParameters (SolvaneEngineParameters& record) const;
     void fillFxParameters (MarloFxParameters& record, int performanceMode) const;
     void writeParameter (const juce::String& parameterID, float value);
+    // Marks the current sound as listed preset `index` (-1: none); callers of applyPresetData use it.
+    void setCurrentPresetListing (int index, bool isFactory);
 
     void initialiseFactoryPresets();
     void loadPresetFavouritesFromDisk();
@@ -162,6 +164,9 @@ private:
     bool currentPresetIsFactory = true;
     int currentPresetIndex = -1;
     std::int64_t currentPresetSeed = 1;
+    // Guards the five current-preset fields: a host may save state off the message thread
+    // while a preset is applied. Held only briefly and never on the audio thread.
+    juce::SpinLock currentPresetLock;
 
     SolvaneEngine engine;
     SolvaneModulationEngine modulationEngine;

@@ -1,22 +1,61 @@
 #include "PluginProcessor.h"
+#include "PresetFields.h"
+
+#include <cmath>
 
 SolvaneOrvinXAudioProcessor::PresetData SolvaneOrvinXAudioProcessor::captureCurrentPresetData() const
 {
     PresetData preset;
-    preset.name = currentPresetName;
-    preset.category = currentPresetCategory;
-    preset.seed = currentPresetSeed;
+    {
+        const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+        preset.name = currentPresetName;
+        preset.category = currentPresetCategory;
+        preset.seed = currentPresetSeed;
+    }
+
+    for (const auto& field : solvane::getPresetFieldTable())
+        if (const auto* raw = apvts.getRawParameterValue (field.parameterID))
+            field.storeParameterValue (preset, raw->load());
+
     return preset;
 }
 
 void SolvaneOrvinXAudioProcessor::applyPresetData (const PresetData& preset)
 {
-    currentPresetName = preset.name;
-    currentPresetCategory = preset.category;
-    currentPresetSeed = preset.seed;
-    currentPresetIsFactory = false;
-    currentPresetIndex = -1;
+    {
+        const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+        currentPresetName = preset.name;
+        currentPresetCategory = preset.category;
+        currentPresetIsFactory = false;
+        currentPresetIndex = -1;
+        currentPresetSeed = preset.seed;
+    }
     engine.setRandomSeed (preset.seed);
+
+    for (const auto* id : solvane::legacySwitchesForcedOff)
+        writeParameter (id, 0.0f);
+
+    for (const auto& field : solvane::getPresetFieldTable())
+        writeParameter (field.parameterID, field.parameterValue (preset));
 }
 
-void SolvaneOrvinXAudioProcessor::writeParameter (const juce::String&, float) {}
+void SolvaneOrvinXAudioProcessor::writeParameter (const juce::String& parameterID, float value)
+{
+    auto* parameter = apvts.getParameter (parameterID);
+    if (parameter == nullptr)
+        return;
+
+    // A non-finite value would poison the parameter and every block that reads it.
+    const auto normalised = std::isfinite (value) ? parameter->convertTo0to1 (value) : parameter->getDefaultValue();
+
+    parameter->beginChangeGesture();
+    parameter->setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, normalised));
+    parameter->endChangeGesture();
+}
+
+void SolvaneOrvinXAudioProcessor::setCurrentPresetListing (int index, bool isFactory)
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    currentPresetIndex = index;
+    currentPresetIsFactory = isFactory;
+}

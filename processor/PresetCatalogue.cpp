@@ -130,11 +130,29 @@ void SolvaneOrvinXAudioProcessor::loadFactoryPreset (int index)
         return;
 
     applyPresetData (getPresetData (index));
-    currentPresetIndex = index;
-    currentPresetIsFactory = index < factoryCount;
+    setCurrentPresetListing (index, index < factoryCount);
 }
 
-int SolvaneOrvinXAudioProcessor::getCurrentPresetIndex() const { return currentPresetIndex; }
-juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetName() const { return currentPresetName; }
-juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetCategory() const { return currentPresetCategory; }
-bool SolvaneOrvinXAudioProcessor::isCurrentPresetFactory() const { return currentPresetIsFactory; }
+int SolvaneOrvinXAudioProcessor::getCurrentPresetIndex() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetIndex;
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetName() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetName;
+}
+
+juce::String SolvaneOrvinXAudioProcessor::getCurrentPresetCategory() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetCategory;
+}
+
+bool SolvaneOrvinXAudioProcessor::isCurrentPresetFactory() const
+{
+    const juce::SpinLock::ScopedLockType lock (currentPresetLock);
+    return currentPresetIsFactory;
+}

@@ -129,8 +129,7 @@ bool SolvaneOrvinXAudioProcessor::saveCurrentPresetToFile (const juce::File& fil
 
     const auto userIndex = addOrReplaceUserPreset (preset);
     applyPresetData (preset);
-    currentPresetIndex = getBuiltInFactoryPresetCount() + userIndex;
-    currentPresetIsFactory = false;
+    setCurrentPresetListing (getBuiltInFactoryPresetCount() + userIndex, false);
     return true;
 }
 
@@ -145,7 +144,6 @@ bool SolvaneOrvinXAudioProcessor::loadUserPresetFromFile (const juce::File& file
 
     const auto userIndex = addOrReplaceUserPreset (*preset);
     applyPresetData (*preset);
-    currentPresetIndex = getBuiltInFactoryPresetCount() + userIndex;
-    currentPresetIsFactory = false;
+    setCurrentPresetListing (getBuiltInFactoryPresetCount() + userIndex, false);
     return true;
 }

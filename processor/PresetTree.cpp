@@ -1,4 +1,140 @@
+#include "ModulationTargets.h"
 #include "PluginProcessor.h"
+#include "PresetFields.h"
 
-juce::ValueTree SolvaneOrvinXAudioProcessor::presetToValueTree (const PresetData&) const { return juce::ValueTree { "SolvaneOrvinXPreset" }; }
-SolvaneOrvinXAudioProcessor::PresetData SolvaneOrvinXAudioProcessor::presetFromValueTree (const juce::ValueTree&) const { return {}; }
+namespace
+{
+const juce::Identifier presetTreeType{"SolvaneOrvinXPreset"};
+const juce::Identifier nameKey{"name"};
+const juce::Identifier categoryKey{"category"};
+const juce::Identifier presetSchemaVersionKey{"presetSchemaVersion"};
+const juce::Identifier matrixTargetSchemaVersionKey{"matrixTargetSchemaVersion"};
+const juce::Identifier seedKey{"seed"};
+const juce::String categoryWhenMissing{"User"};
+
+using solvane::PresetFieldDescriptor;
+using solvane::PresetFieldGroup;
+
+template <typename Function> void forEachFieldIn (PresetFieldGroup group, Function&& function)
+{
+    for (const auto& field : solvane::getPresetFieldTable())
+        if (field.group == group)
+            function (field);
+}
+
+const PresetFieldDescriptor& matrixField (int slot, const char* property)
+{
+    const auto* field = solvane::findPresetField (solvane::makeMatrixParameterID (slot + 1, property));
+    jassert (field != nullptr);
+    return *field;
+}
+
+// A present key, else the older key, else nothing: the field keeps what it holds.
+juce::var storedValue (const juce::ValueTree& tree, const PresetFieldDescriptor& field)
+{
+    if (tree.hasProperty (field.treeKey))
+        return tree.getProperty (field.treeKey);
+    if (field.olderTreeKey.isNotEmpty() && tree.hasProperty (field.olderTreeKey))
+        return tree.getProperty (field.olderTreeKey);
+    return {};
+}
+
+void readOutputLevel (const juce::ValueTree& tree, const PresetFieldDescriptor& field, int schemaVersion,
+                      SolvaneOrvinXPresetData& preset)
+{
+    const auto stored = storedValue (tree, field);
+    const auto present = !stored.isVoid();
+    auto level = juce::jlimit (0.0f, 1.0f, (float)(double)(present ? stored : juce::var (solvane::missingOutputLevel)));
+
+    if (present && schemaVersion < solvane::presetSchemaVersion)
+        level = solvane::migrateOlderOutputLevel (level);
+
+    field.number.in (preset) = level;
+}
+
+void readMatrixSlot (const juce::ValueTree& tree, int slot, int targetSchemaVersion, SolvaneOrvinXPresetData& preset)
+{
+    const auto& enabledField = matrixField (slot, "Enabled");
+    const auto& sourceField = matrixField (slot, "Source");
+    const auto& targetField = matrixField (slot, "Target");
+    const auto& amountField = matrixField (slot, "Amount");
+
+    auto& source = sourceField.choice.in (preset);
+    auto& target = targetField.choice.in (preset);
+    auto& amount = amountField.number.in (preset);
+    auto& enabled = enabledField.toggle.in (preset);
+
+    source = juce::jlimit (0, solvane::modulationSourceCount - 1, (int)tree.getProperty (sourceField.treeKey, source));
+
+    const auto rawTarget = (int)tree.getProperty (targetField.treeKey, target);
+    const auto olderNumbering = targetSchemaVersion < solvane::matrixTargetSchemaVersion;
+    target = olderNumbering ? solvane::migrateOlderMatrixTarget (rawTarget)
+                            : juce::jlimit (0, solvane::modulationTargetRowCount - 1, rawTarget);
+
+    amount = juce::jlimit (-1.0f, 1.0f, (float)(double)tree.getProperty (amountField.treeKey, (double)amount));
+
+    // A slot that pointed at the retired row is switched off whatever it stored.
+    if (olderNumbering && rawTarget == solvane::retiredMatrixTarget)
+        enabled = false;
+    else
+        enabled = (bool)tree.getProperty (enabledField.treeKey, solvane::matrixSlotIsActive (source, target, amount));
+}
+} // namespace
+
+juce::ValueTree SolvaneOrvinXAudioProcessor::presetToValueTree (const PresetData& preset) const
+{
+    juce::ValueTree tree{presetTreeType};
+
+    tree.setProperty (nameKey, preset.name, nullptr);
+    tree.setProperty (categoryKey, preset.category, nullptr);
+    tree.setProperty (presetSchemaVersionKey, solvane::presetSchemaVersion, nullptr);
+    tree.setProperty (matrixTargetSchemaVersionKey, solvane::matrixTargetSchemaVersion, nullptr);
+
+    const auto write = [&] (const PresetFieldDescriptor& field)
+    {
+        const auto value = field.treeValue (preset);
+        tree.setProperty (field.treeKey, value, nullptr);
+        if (field.writesOlderTreeKey)
+            tree.setProperty (field.olderTreeKey, value, nullptr);
+    };
+
+    forEachFieldIn (PresetFieldGroup::output, write);
+    forEachFieldIn (PresetFieldGroup::legacy, write);
+    tree.setProperty (seedKey, (juce::int64)preset.seed, nullptr);
+    forEachFieldIn (PresetFieldGroup::sound, write);
+    forEachFieldIn (PresetFieldGroup::effects, write);
+    forEachFieldIn (PresetFieldGroup::matrix, write);
+    return tree;
+}
+
+SolvaneOrvinXAudioProcessor::PresetData SolvaneOrvinXAudioProcessor::presetFromValueTree (const juce::ValueTree& tree) const
+{
+    PresetData preset;
+
+    if (tree.hasProperty (nameKey))
+        preset.name = tree.getProperty (nameKey).toString();
+    preset.category = tree.hasProperty (categoryKey) ? tree.getProperty (categoryKey).toString() : categoryWhenMissing;
+
+    const auto schemaVersion = (int)tree.getProperty (presetSchemaVersionKey, 1);
+    const auto targetSchemaVersion = (int)tree.getProperty (matrixTargetSchemaVersionKey, 1);
+
+    forEachFieldIn (PresetFieldGroup::output,
+                    [&] (const PresetFieldDescriptor& field) { readOutputLevel (tree, field, schemaVersion, preset); });
+
+    const auto read = [&] (const PresetFieldDescriptor& field)
+    {
+        const auto value = storedValue (tree, field);
+        if (!value.isVoid())
+            field.storeTreeValue (preset, value);
+    };
+
+    forEachFieldIn (PresetFieldGroup::legacy, read);
+    preset.seed = (juce::int64)tree.getProperty (seedKey, (juce::int64)preset.seed);
+    forEachFieldIn (PresetFieldGroup::sound, read);
+    forEachFieldIn (PresetFieldGroup::effects, read);
+
+    for (int slot = 0; slot < PresetData::matrixSlotCount; ++slot)
+        readMatrixSlot (tree, slot, targetSchemaVersion, preset);
+
+    return preset;
+}

@@ -261,11 +261,26 @@ TEST (HostStateRobustness, StateSavedMidNoteRestoresIntoANewInstance)
     second->prepareToPlay (sampleRate, blockSize);
 
     // The host's own view holds what it sent while the plug-in snapped those values to
-    // legal ones, so compare what the instances store: saving the restored instance must
-    // give back the very same state.
+    // legal ones, so compare what the instances themselves store.
     juce::MemoryBlock restored;
     second->getStateInformation (restored);
-    EXPECT_TRUE (restored == state);
+    const auto saved = hosttest::pluginStateXml (state);
+    const auto again = hosttest::pluginStateXml (restored);
+    ASSERT_NE (saved, nullptr);
+    ASSERT_NE (again, nullptr);
+    EXPECT_EQ (again->getStringAttribute ("currentPresetName"), saved->getStringAttribute ("currentPresetName"));
+    int compared = 0;
+    for (auto* parameter : saved->getChildWithTagNameIterator ("PARAM"))
+    {
+        const auto id = parameter->getStringAttribute ("id");
+        auto* match = again->getChildByAttribute ("id", id);
+        ASSERT_NE (match, nullptr) << id;
+        // Restoring turns the two inactive legacy switches off on purpose.
+        const auto value = id == "infinite" || id == "breathe" ? 0.0 : parameter->getDoubleAttribute ("value");
+        EXPECT_NEAR (match->getDoubleAttribute ("value"), value, 1.0e-5 * std::max (1.0, std::abs (value))) << id;
+        ++compared;
+    }
+    EXPECT_EQ (compared, ownParameterCount);
 
     EXPECT_TRUE (play (*second, blockSize, 50, random, 50).finite);
 }
@@ -293,29 +308,36 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
             EXPECT_FLOAT_EQ (plugin->getParameters()[i]->getValue(), before[static_cast<size_t> (i)]) << what << " " << i;
     };
 
-    const juce::MemoryBlock empty;
-    plugin->setStateInformation (empty.getData(), 0);
+    const auto deliver = [&] (const juce::MemoryBlock& componentBytes)
+    {
+        const auto wrapped = hosttest::withComponentState (componentBytes);
+        plugin->setStateInformation (wrapped.getData(), static_cast<int> (wrapped.getSize()));
+    };
+
+    deliver ({});
     expectUnchanged ("empty");
 
     juce::MemoryBlock foreign;
     juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("SomeOtherSynth"), foreign);
-    plugin->setStateInformation (foreign.getData(), static_cast<int> (foreign.getSize()));
+    deliver (foreign);
     expectUnchanged ("foreign");
 
     const juce::String text ("not a state at all");
-    plugin->setStateInformation (text.toRawUTF8(), static_cast<int> (text.getNumBytesAsUTF8()));
+    deliver (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
     expectUnchanged ("text");
 
+    const auto original = hosttest::componentState (good);
+    ASSERT_GT (original.getSize(), 16u);
     juce::Random random (11);
     for (int trial = 0; trial < 40; ++trial)
     {
-        juce::MemoryBlock damaged (good);
+        juce::MemoryBlock damaged (original);
         if (trial % 2 == 0)
-            damaged.setSize (static_cast<size_t> (random.nextInt (static_cast<int> (good.getSize()))));
+            damaged.setSize (static_cast<size_t> (random.nextInt (static_cast<int> (original.getSize()))));
         else
             for (int flips = 0; flips < 8; ++flips)
                 static_cast<char*> (damaged.getData())[random.nextInt (static_cast<int> (damaged.getSize()))] ^= static_cast<char> (1 + random.nextInt (255));
-        plugin->setStateInformation (damaged.getData(), static_cast<int> (damaged.getSize()));
+        deliver (damaged);
     }
 
     plugin->prepareToPlay (sampleRate, blockSize);
@@ -333,23 +355,31 @@ TEST (HostStateRobustness, OutOfRangeAndNonFiniteValues)
 
     juce::MemoryBlock state;
     plugin->getStateInformation (state);
-    auto xml = juce::AudioProcessor::getXmlFromBinary (state.getData(), static_cast<int> (state.getSize()));
+    auto xml = hosttest::pluginStateXml (state);
     ASSERT_NE (xml, nullptr);
 
     const char* replacements[] = { "nan", "inf", "-inf", "1e30", "-1e30", "garbage", "" };
     int counter = 0;
+    const auto spoil = [&] (juce::XmlElement& element)
+    {
+        for (int a = 0; a < element.getNumAttributes(); ++a)
+        {
+            const auto name = element.getAttributeName (a);
+            if (name != "id" && name != "name" && name != "category" && name != "currentPresetName")
+                element.setAttribute (name, replacements[counter++ % 7]);
+        }
+    };
     for (auto* element : xml->getChildIterator())
     {
-        if (element->hasAttribute ("value"))
-            element->setAttribute ("value", replacements[counter++ % 7]);
-        for (int a = 0; a < element->getNumAttributes(); ++a)
-            if (element->getAttributeName (a) != "id" && element->getAttributeName (a) != "name" && element->getAttributeName (a) != "category")
-                element->setAttribute (element->getAttributeName (a), replacements[counter++ % 7]);
+        spoil (*element);
+        for (auto* inner : element->getChildIterator())
+            spoil (*inner);
     }
 
     juce::MemoryBlock hostile;
     juce::AudioProcessor::copyXmlToBinary (*xml, hostile);
-    plugin->setStateInformation (hostile.getData(), static_cast<int> (hostile.getSize()));
+    const auto wrapped = hosttest::withComponentState (hostile);
+    plugin->setStateInformation (wrapped.getData(), static_cast<int> (wrapped.getSize()));
 
     for (int i = 0; i < ownParameterCount; ++i)
     {

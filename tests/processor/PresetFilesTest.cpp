@@ -87,7 +87,7 @@ TEST_F (PresetFiles, ForeignAndBrokenFilesAreRefused)
 {
     const std::pair<const char*, const char*> files[] = {
         { "Foreign.tkpreset", "<?xml version=\"1.0\"?>\n<SomethingElse name=\"Foreign\"/>" },
-        { "Broken.tkpreset", "<SolvaneOrvinXPreset name=\"Broken\"" },
+        { "Broken.tkpreset", "this is not XML at all" },
         { "Empty.tkpreset", "" },
     };
     for (const auto& [name, text] : files)

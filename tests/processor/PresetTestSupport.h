@@ -1,0 +1,101 @@
+#pragma once
+
+#include "PluginProcessor.h"
+#include "PresetFields.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+// Reading and writing record fields by parameter ID, for the preset and host-state suites.
+namespace presettest
+{
+using Preset = SolvaneOrvinXAudioProcessor::PresetData;
+using Field = solvane::PresetFieldDescriptor;
+using Kind = solvane::PresetFieldKind;
+
+inline const Field& field (const juce::String& parameterID)
+{
+    const auto* found = solvane::findPresetField (parameterID);
+    if (found == nullptr)
+        ADD_FAILURE() << "no record field for " << parameterID;
+    return found != nullptr ? *found : solvane::getPresetFieldTable().front();
+}
+
+inline double fieldValue (const Preset& preset, const Field& f)
+{
+    switch (f.kind)
+    {
+        case Kind::number:
+            return f.number.in (preset);
+        case Kind::choice:
+            return f.choice.in (preset);
+        case Kind::toggle:
+            return f.toggle.in (preset) ? 1.0 : 0.0;
+    }
+    return 0.0;
+}
+
+inline double fieldValue (const Preset& preset, const juce::String& parameterID)
+{
+    return fieldValue (preset, field (parameterID));
+}
+
+inline void setField (Preset& preset, const Field& f, double value)
+{
+    switch (f.kind)
+    {
+        case Kind::number:
+            f.number.in (preset) = (float)value;
+            break;
+        case Kind::choice:
+            f.choice.in (preset) = (int)value;
+            break;
+        case Kind::toggle:
+            f.toggle.in (preset) = value >= 0.5;
+            break;
+    }
+}
+
+inline void setField (Preset& preset, const juce::String& parameterID, double value)
+{
+    setField (preset, field (parameterID), value);
+}
+
+// Every field at a value of its own drawn from `random`; matrix fields and the output level
+// stay within the ranges that the preset tree keeps as they are.
+inline Preset makeScatteredPreset (juce::Random& random)
+{
+    Preset preset;
+    preset.name = "Scattered " + juce::String (random.nextInt (1000));
+    preset.category = "Textures";
+    preset.seed = random.nextInt64();
+
+    for (const auto& f : solvane::getPresetFieldTable())
+    {
+        switch (f.kind)
+        {
+            case Kind::number:
+                f.number.in (preset) =
+                    f.group == solvane::PresetFieldGroup::matrix ? random.nextFloat() * 2.0f - 1.0f : random.nextFloat();
+                break;
+            case Kind::choice:
+                f.choice.in (preset) = random.nextInt (f.parameterID.endsWith ("Source") ? 12 : 5);
+                break;
+            case Kind::toggle:
+                f.toggle.in (preset) = random.nextBool();
+                break;
+        }
+    }
+    return preset;
+}
+
+inline void expectSameRecord (const Preset& expected, const Preset& actual)
+{
+    EXPECT_EQ (expected.name, actual.name);
+    EXPECT_EQ (expected.category, actual.category);
+    EXPECT_EQ (expected.seed, actual.seed);
+    for (const auto& f : solvane::getPresetFieldTable())
+        EXPECT_EQ (fieldValue (expected, f), fieldValue (actual, f)) << f.parameterID;
+}
+} // namespace presettest
