@@ -6,6 +6,13 @@
 #include <cstdint>
 #include <vector>
 
+// Every value x + y * a is rounded after the product and again after the sum. Clang would
+// otherwise fuse the two into one multiply-add where the processor has one (arm64), and that
+// slice of a universal build would carry factory sounds a bit apart from the other's.
+#if defined(__clang__)
+#pragma clang fp contract(off)
+#endif
+
 // The factory library is computed, not stored: every record is built from a common base
 // sound, three profiles, an identity row and the bank's role. Each step is callable on its
 // own so that the builder can be checked piece by piece.

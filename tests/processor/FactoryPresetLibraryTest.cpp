@@ -71,6 +71,24 @@ void expectBitIdentical (const PresetData& left, const PresetData& right, const 
         }
 }
 
+// FNV-1a over the bytes that hold fields, then the name and category as text.
+std::uint64_t digestOf (std::uint64_t h, const PresetData& preset, const std::vector<bool>& mask)
+{
+    const auto mix = [&h] (unsigned char byte)
+    {
+        h ^= byte;
+        h *= 1099511628211ull;
+    };
+    const auto* bytes = reinterpret_cast<const unsigned char*> (&preset);
+    for (size_t i = 0; i < mask.size(); ++i)
+        if (mask[i])
+            mix (bytes[i]);
+    for (const auto* text : {&preset.name, &preset.category})
+        for (const auto* c = text->toRawUTF8(); *c != 0; ++c)
+            mix (static_cast<unsigned char> (*c));
+    return h;
+}
+
 std::uint64_t foldName (const char* name)
 {
     std::uint64_t h = 0;
@@ -231,5 +249,28 @@ TEST (FactoryPresetLibrary, EveryPresetKeepsTheLibraryInvariants)
         }
         for (auto slot = static_cast<size_t> (builderRoutes + 6); slot < 12; ++slot)
             EXPECT_FALSE (p.matrixEnabled[slot]);
+    }
+}
+
+// Any change to a table, a step or the order of the steps changes these digests. The values
+// were confirmed field by field against an independent rebuild of the whole library.
+TEST (FactoryPresetLibrary, EveryBankMatchesItsDigest)
+{
+    const auto mask = fieldByteMask();
+    const std::uint64_t expected[factory::bankCount] = {
+        0xec381dda433139a9ull /* Pads */,    0x1fe78f2ea7563f7aull /* Atmospheres */,
+        0x63cf96b91b3ffcb8ull /* FX */,      0xcdaf32753dcdeb66ull /* Bells & Mallets */,
+        0x6612707ee01aa26ull /* Leads */,    0x65a81adf646c69eull /* Motion */,
+        0x585fd3eb4a019457ull /* Plucks */,  0xd8270fee5d0eb229ull /* Keys */,
+        0x430df4b296fcc065ull /* Basses */,  0xffd11818b7f7121eull /* Textures */,
+        0x5812f1c37676657full /* Drones */,  0x10d89791f63de489ull /* Rhythmic */,
+        0xfe60b2d3f59368d0ull /* Organic */, 0x916ccb6c92cdc174ull /* Formants */};
+    for (int bank = 0; bank < factory::bankCount; ++bank)
+    {
+        auto digest = 14695981039346656037ull;
+        for (int index = 0; index < factory::presetsPerBank; ++index)
+            digest = digestOf (digest, library()[static_cast<size_t> (bank * factory::presetsPerBank + index)], mask);
+        EXPECT_EQ (digest, expected[bank]) << factory::getFactoryBanks()[static_cast<size_t> (bank)].category << " is now 0x"
+                                           << std::hex << digest;
     }
 }
