@@ -287,6 +287,19 @@ TEST_F (ModulationEngineFixture, LowVelocitiesShareOneGain)
         const auto frame = run (20, params, {{noteOn (60, c.velocity), 0}});
         EXPECT_NEAR (frame.motionEnvelopeValues[0], c.expected, tolerance);
     }
+
+    // At full level and full sensitivity the output is the note's float velocity itself,
+    // exactly (velocities whose quotient by 127 rounds differently from the product).
+    for (const int velocity : {72, 104})
+    {
+        SCOPED_TRACE (testing::Message() << "velocity " << velocity);
+        engine.reset();
+        auto params = steppedEnvelopeParams();
+        params.motionEnvelopes[0].sustain = 1.0f;
+        params.motionEnvelopes[0].velocity = 1.0f;
+        const auto frame = run (20, params, {{noteOn (60, velocity), 0}});
+        EXPECT_EQ (frame.motionEnvelopeValues[0], noteOn (60, velocity).getFloatVelocity());
+    }
 }
 
 TEST_F (ModulationEngineFixture, EventsOutsideTheBlockActAtItsEdges)
