@@ -320,3 +320,69 @@ TEST_F (ModulationMatrixFixture, BlockWithEverySourceAndSysExAllocatesNothing)
     processor.processBlock (buffer, events);
     EXPECT_EQ (counter.count(), 0u);
 }
+
+TEST_F (ModulationMatrixFixture, NameLookupsClampAndFindRowsByID)
+{
+    using P = SolvaneOrvinXAudioProcessor;
+
+    const std::pair<int, const char*> sources[] = {{-3, "Off"}, {0, "Off"}, {1, "LFO 1"}, {5, "Random 2"},
+                                                   {9, "Motion Env 4"}, {10, "Mod Wheel"}, {99, "Aftertouch"}};
+    for (const auto& [index, name] : sources)
+        EXPECT_EQ (P::getMatrixSourceName (index), name) << index;
+
+    struct TargetCase
+    {
+        int index;
+        const char* name;
+        const char* id;
+    };
+    const TargetCase targets[] = {
+        {-1, "Off", ""},
+        {0, "Off", ""},
+        {24, "Near / Far Balance", "ensembleNearFarBalance"},
+        {103, "Filter 1 Cutoff", "filter1Cutoff"},
+        {149, "Glass Amount", "sparkleAmount"},
+        {500, "Motion Env 4 Velocity", "modEnv4Velocity"},
+    };
+    for (const auto& c : targets)
+    {
+        SCOPED_TRACE (c.index);
+        EXPECT_EQ (P::getMatrixTargetName (c.index), c.name);
+        EXPECT_EQ (P::getMatrixTargetParameterID (c.index), c.id);
+    }
+
+    // The slot choice lists are the name lists, so a choice index is the source index or the row.
+    const auto sourceNames = P::getMatrixSourceNames();
+    const auto targetNames = P::getMatrixTargetNames();
+    ASSERT_EQ (sourceNames.size(), P::matrixSourceCount);
+    ASSERT_EQ (targetNames.size(), P::modulationTargetCount);
+    for (int index = 0; index < P::matrixSourceCount; ++index)
+        EXPECT_EQ (sourceNames[index], P::getMatrixSourceName (index));
+    for (int row = 0; row < P::modulationTargetCount; ++row)
+        EXPECT_EQ (targetNames[row], P::getMatrixTargetName (row));
+    auto& state = processor.getValueTreeState();
+    EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (state.getParameter ("matrix7Source"))->choices, sourceNames);
+    EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (state.getParameter ("matrix12Target"))->choices, targetNames);
+
+    // Both lookups find every row, the text-constant one also from a copy at another address.
+    for (int row = 1; row < P::modulationTargetCount; ++row)
+    {
+        const auto id = P::getMatrixTargetParameterID (row);
+        const std::string copy = id.toStdString();
+        EXPECT_EQ (processor.findMatrixTargetIndex (copy.c_str()), row) << copy;
+        EXPECT_EQ (processor.findMatrixTargetIndex (id), row) << copy;
+    }
+    for (const auto* id : {"mainGesture", "", "filter1cutoff", "filter1Cutof", "noSuchParameter"})
+    {
+        EXPECT_EQ (processor.findMatrixTargetIndex (id), 0) << id;
+        EXPECT_EQ (processor.findMatrixTargetIndex (juce::String (id)), 0) << id;
+    }
+    EXPECT_EQ (processor.findMatrixTargetIndex (static_cast<const char*> (nullptr)), 0);
+
+    // A parameter that is no target reads its plain value; an unknown ID reads the fallback.
+    set ("mainGesture", 0.5f);
+    EXPECT_EQ (processor.readModulatedParameter ("mainGesture", -1.0f), plain ("mainGesture"));
+    EXPECT_GT (plain ("mainGesture"), 0.0f);
+    EXPECT_EQ (processor.readModulatedParameter ("noSuchParameter", 0.125f), 0.125f);
+    EXPECT_EQ (processor.readModulatedParameter ("", 0.25f), 0.25f);
+}
