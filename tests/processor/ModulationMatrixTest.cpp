@@ -325,7 +325,7 @@ TEST_F (ModulationMatrixFixture, NameLookupsClampAndFindRowsByID)
 {
     using P = SolvaneOrvinXAudioProcessor;
 
-    const std::pair<int, const char*> sources[] = {{-3, "Off"}, {0, "Off"}, {1, "LFO 1"}, {5, "Random 2"},
+    const std::pair<int, const char*> sources[] = {{-3, "Off"},         {0, "Off"},        {1, "LFO 1"},      {5, "Random 2"},
                                                    {9, "Motion Env 4"}, {10, "Mod Wheel"}, {99, "Aftertouch"}};
     for (const auto& [index, name] : sources)
         EXPECT_EQ (P::getMatrixSourceName (index), name) << index;
