@@ -234,11 +234,11 @@ TEST_F (ModulationMatrixFixture, ReadOutsFollowTheProcessedBlock)
     set ("lfo1Enabled", 1.0f);
     set ("lfo1Rate", 2.0f);
     set ("lfo1Depth", 1.0f);
-    set ("lfo1Phase", 0.0f);
+    set ("lfo1Phase", 0.25f);
     set ("lfo1Smooth", 0.0f);
     set ("lfo1Bend", 0.5f);
     set ("lfo1Bias", 0.5f);
-    set ("lfo1Shape", 0.0f);
+    set ("lfo1Shape", 2.0f);
     set ("modEnv1Enabled", 1.0f);
     set ("modulationBypass", 0.0f);
     setRoutes ({{lfo1, "filter1Cutoff", 1.0f}, {motionEnv1, "mainSpread", -1.0f}});
@@ -250,7 +250,9 @@ TEST_F (ModulationMatrixFixture, ReadOutsFollowTheProcessedBlock)
     const auto phases = processor.getLfoPhaseSnapshot();
     const auto envelopes = processor.getMotionEnvelopeSnapshot();
     EXPECT_GT (phases.lfoPhases[0], 0.0f);
-    EXPECT_NEAR (led ("filter1Cutoff"), 0.34f * std::sin (juce::MathConstants<float>::twoPi * phases.lfoPhases[0]), 1.0e-4f);
+    // A rising saw read at the running phase plus the 0.25 offset, which the read-out leaves out.
+    const auto shifted = phases.lfoPhases[0] + 0.25f;
+    EXPECT_NEAR (led ("filter1Cutoff"), 0.34f * (2.0f * (shifted - std::floor (shifted)) - 1.0f), 1.0e-4f);
     EXPECT_NE (envelopes.stages[0], 0);
     EXPECT_GT (envelopes.values[0], 0.0f);
     EXPECT_NEAR (led ("mainSpread"), -0.3f * envelopes.values[0], 1.0e-5f);
@@ -281,6 +283,33 @@ TEST_F (ModulationMatrixFixture, ReadOutsFollowTheProcessedBlock)
     processor.requestPanic();
     process();
     EXPECT_EQ (processor.getLfoPhaseSnapshot().lfoPhases[0], 0.0f);
+}
+
+TEST_F (ModulationMatrixFixture, EachSourceSwitchStopsOnlyItsOwnSource)
+{
+    const char* const switches[] = {"lfo1Enabled",    "lfo2Enabled",    "lfo3Enabled",    "rnd1Enabled",   "rnd2Enabled",
+                                    "modEnv1Enabled", "modEnv2Enabled", "modEnv3Enabled", "modEnv4Enabled"};
+    set ("modulationBypass", 0.0f);
+
+    for (size_t off = 0; off < std::size (switches); ++off)
+    {
+        SCOPED_TRACE (switches[off]);
+        for (size_t i = 0; i < std::size (switches); ++i)
+            set (switches[i], i == off ? 0.0f : 1.0f);
+
+        processWith ({juce::MidiMessage::noteOn (1, 60 + static_cast<int> (off), 0.9f)});
+        const auto before = processor.getLfoPhaseSnapshot();
+        process();
+        const auto after = processor.getLfoPhaseSnapshot();
+        const auto envelopes = processor.getMotionEnvelopeSnapshot();
+
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ (after.lfoPhases[i] == before.lfoPhases[i], i == off) << "LFO " << i + 1;
+        for (size_t j = 0; j < 2; ++j)
+            EXPECT_EQ (after.randomValues[j] == 0.0f, 3 + j == off) << "Random " << j + 1;
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ (envelopes.stages[k] == 0, 5 + k == off) << "Motion Env " << k + 1;
+    }
 }
 
 TEST_F (ModulationMatrixFixture, BlockWithEverySourceAndSysExAllocatesNothing)
