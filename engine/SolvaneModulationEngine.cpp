@@ -402,7 +402,8 @@ void SolvaneModulationEngine::handleMidiMessage (const juce::uint8* data, int nu
             ++heldNoteCount;
         }
 
-        const auto velocity = clamp01 (static_cast<float> (data[2]) / 127.0f);
+        // The same float velocity as juce::MidiMessage::getFloatVelocity, bit for bit.
+        const auto velocity = clamp01 (static_cast<float> (data[2]) * (1.0f / 127.0f));
         for (size_t k = 0; k < envelopeStates.size(); ++k)
         {
             if (!envelopeEnabled[k])

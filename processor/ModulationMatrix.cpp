@@ -96,6 +96,13 @@ bool isOn (const std::atomic<float>* raw, bool missing) noexcept
 {
     return loadRaw (raw, missing ? 1.0f : 0.0f) >= 0.5f;
 }
+
+template <typename Value, size_t size>
+void storeAll (std::array<std::atomic<Value>, size>& copies, const std::array<Value, size>& values) noexcept
+{
+    for (size_t i = 0; i < size; ++i)
+        copies[i].store (values[i], std::memory_order_relaxed);
+}
 } // namespace
 
 juce::StringArray SolvaneOrvinXAudioProcessor::getMatrixSourceNames()
@@ -316,16 +323,11 @@ void SolvaneOrvinXAudioProcessor::updateModulationFrame (int numSamples, const j
     }
 
     const auto frame = modulationEngine.processBlock (numSamples, settings, midi);
-    for (size_t i = 0; i < lfoPhaseReadout.size(); ++i)
-        lfoPhaseReadout[i].store (frame.lfoPhases[i], std::memory_order_relaxed);
-    for (size_t j = 0; j < randomValueReadout.size(); ++j)
-        randomValueReadout[j].store (frame.randomValues[j], std::memory_order_relaxed);
-    for (size_t k = 0; k < motionEnvelopeValueReadout.size(); ++k)
-    {
-        motionEnvelopeValueReadout[k].store (frame.motionEnvelopeValues[k], std::memory_order_relaxed);
-        motionEnvelopeStageReadout[k].store (frame.motionEnvelopeStages[k], std::memory_order_relaxed);
-        motionEnvelopeProgressReadout[k].store (frame.motionEnvelopeProgress[k], std::memory_order_relaxed);
-    }
+    storeAll (lfoPhaseSnapshot.lfoPhases, frame.lfoPhases);
+    storeAll (lfoPhaseSnapshot.randomValues, frame.randomValues);
+    storeAll (motionEnvelopeSnapshot.values, frame.motionEnvelopeValues);
+    storeAll (motionEnvelopeSnapshot.stages, frame.motionEnvelopeStages);
+    storeAll (motionEnvelopeSnapshot.progress, frame.motionEnvelopeProgress);
 
     modulationOffsets.fill (0.0f);
     if (bypass)

@@ -84,15 +84,15 @@ void SolvaneOrvinXAudioProcessor::zeroModulationState()
     resetPerformanceMidiSources();
     for (auto& amount : modulationLedAmounts)
         amount.store (0.0f, std::memory_order_relaxed);
-    for (auto& value : lfoPhaseReadout)
+    for (auto& value : lfoPhaseSnapshot.lfoPhases)
         value.store (0.0f, std::memory_order_relaxed);
-    for (auto& value : randomValueReadout)
+    for (auto& value : lfoPhaseSnapshot.randomValues)
         value.store (0.0f, std::memory_order_relaxed);
-    for (auto& value : motionEnvelopeValueReadout)
+    for (auto& value : motionEnvelopeSnapshot.values)
         value.store (0.0f, std::memory_order_relaxed);
-    for (auto& value : motionEnvelopeStageReadout)
+    for (auto& value : motionEnvelopeSnapshot.stages)
         value.store (0, std::memory_order_relaxed);
-    for (auto& value : motionEnvelopeProgressReadout)
+    for (auto& value : motionEnvelopeSnapshot.progress)
         value.store (0.0f, std::memory_order_relaxed);
 }
 

@@ -182,12 +182,21 @@ private:
     std::array<std::uint32_t, modulationTargetCount> targetIdHashes {};
     std::array<std::atomic<float>, modulationTargetCount> modulationLedAmounts {};
 
-    // Read-out copies written once per block by the audio thread, read by the editor.
-    std::array<std::atomic<float>, 3> lfoPhaseReadout {};
-    std::array<std::atomic<float>, 2> randomValueReadout {};
-    std::array<std::atomic<float>, 4> motionEnvelopeValueReadout {};
-    std::array<std::atomic<std::int32_t>, 4> motionEnvelopeStageReadout {};
-    std::array<std::atomic<float>, 4> motionEnvelopeProgressReadout {};
+    // Read-out copies of the snapshot records, written once per block by the audio thread and
+    // read by the editor: every value is a relaxed atomic.
+    struct LfoPhaseReadout
+    {
+        std::array<std::atomic<float>, 3> lfoPhases {};
+        std::array<std::atomic<float>, 2> randomValues {};
+    };
+    struct MotionEnvelopeReadout
+    {
+        std::array<std::atomic<float>, 4> values {};
+        std::array<std::atomic<std::int32_t>, 4> stages {};
+        std::array<std::atomic<float>, 4> progress {};
+    };
+    LfoPhaseReadout lfoPhaseSnapshot;
+    MotionEnvelopeReadout motionEnvelopeSnapshot;
 
     float modWheelTarget = 0.0f;
     float modWheelValue = 0.0f;

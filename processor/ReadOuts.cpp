@@ -20,17 +20,17 @@ std::array<Value, size> loadAll (const std::array<std::atomic<Value>, size>& val
 SolvaneOrvinXAudioProcessor::LfoPhaseSnapshot SolvaneOrvinXAudioProcessor::getLfoPhaseSnapshot() const
 {
     LfoPhaseSnapshot snapshot;
-    snapshot.lfoPhases = loadAll (lfoPhaseReadout);
-    snapshot.randomValues = loadAll (randomValueReadout);
+    snapshot.lfoPhases = loadAll (lfoPhaseSnapshot.lfoPhases);
+    snapshot.randomValues = loadAll (lfoPhaseSnapshot.randomValues);
     return snapshot;
 }
 
 SolvaneOrvinXAudioProcessor::MotionEnvelopeSnapshot SolvaneOrvinXAudioProcessor::getMotionEnvelopeSnapshot() const
 {
     MotionEnvelopeSnapshot snapshot;
-    snapshot.values = loadAll (motionEnvelopeValueReadout);
-    snapshot.stages = loadAll (motionEnvelopeStageReadout);
-    snapshot.progress = loadAll (motionEnvelopeProgressReadout);
+    snapshot.values = loadAll (motionEnvelopeSnapshot.values);
+    snapshot.stages = loadAll (motionEnvelopeSnapshot.stages);
+    snapshot.progress = loadAll (motionEnvelopeSnapshot.progress);
     return snapshot;
 }
 

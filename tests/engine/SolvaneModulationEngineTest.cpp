@@ -287,6 +287,19 @@ TEST_F (ModulationEngineFixture, LowVelocitiesShareOneGain)
         const auto frame = run (20, params, {{noteOn (60, c.velocity), 0}});
         EXPECT_NEAR (frame.motionEnvelopeValues[0], c.expected, tolerance);
     }
+
+    // At full level and full sensitivity the output is the note's float velocity itself,
+    // exactly (velocities whose quotient by 127 rounds differently from the product).
+    for (const int velocity : {72, 104})
+    {
+        SCOPED_TRACE (testing::Message() << "velocity " << velocity);
+        engine.reset();
+        auto params = steppedEnvelopeParams();
+        params.motionEnvelopes[0].sustain = 1.0f;
+        params.motionEnvelopes[0].velocity = 1.0f;
+        const auto frame = run (20, params, {{noteOn (60, velocity), 0}});
+        EXPECT_EQ (frame.motionEnvelopeValues[0], noteOn (60, velocity).getFloatVelocity());
+    }
 }
 
 TEST_F (ModulationEngineFixture, EventsOutsideTheBlockActAtItsEdges)
@@ -372,6 +385,81 @@ TEST_F (ModulationEngineFixture, LfoOutputFollowsShapeOffsetAndDepth)
     frame = run (250, params);
     EXPECT_GT (frame.lfoValues[0], 0.0f);
     EXPECT_LT (frame.lfoValues[0], 0.4f);
+}
+
+TEST_F (ModulationEngineFixture, SmoothingTimeConstantsBiasAndDepth)
+{
+    // LFO 1 parked on a Stepped step whose value is 1 (phase offset 0.26, slowest rate), and
+    // random source 2 on its first target after a reset (0.745655179; no new draw this soon):
+    // each smoothed output then rises as 1 - exp(-n / (rate x t)) towards its target.
+    constexpr float randomTarget = 0.745655179f;
+    struct Case
+    {
+        const char* what;
+        bool lfo;
+        float smooth, bias, depth;
+        int samples;
+        float expected;
+    };
+    const auto rise = [] (int samples, double seconds)
+    { return static_cast<float> (1.0 - std::exp (-samples / (1000.0 * seconds))); };
+    const Case cases[] = {
+        {"LFO unsmoothed", true, 0.0f, 0.5f, 1.0f, 1, 1.0f},
+        {"LFO smooth 1", true, 1.0f, 0.5f, 1.0f, 100, rise (100, 0.35)},
+        {"LFO smooth 0.5 at half depth", true, 0.5f, 0.5f, 0.5f, 100, 0.5f * rise (100, 0.25 * 0.35)},
+        {"random smooth at the threshold is instant", false, 0.0001f, 0.5f, 1.0f, 1, randomTarget},
+        {"random smooth just above it", false, 0.0002f, 0.5f, 1.0f, 1, randomTarget * rise (1, 0.0002 * 0.0002 * 2.4 + 0.0015)},
+        {"random smooth 0.5", false, 0.5f, 0.5f, 1.0f, 100, randomTarget * rise (100, 0.25 * 2.4 + 0.0015)},
+        {"random bias clamps before depth", false, 0.0f, 1.0f, 0.5f, 1, 0.5f},
+        {"random negative bias", false, 0.0f, 0.0f, 0.5f, 1, (randomTarget - 0.6f) * 0.5f},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        engine.reset();
+        auto params = silentParams();
+        if (c.lfo)
+        {
+            auto& lfo = params.lfos[0];
+            lfo = {true, 0.0f, c.depth, 0.26f, c.smooth, 0.5f, c.bias, 3};
+        }
+        else
+        {
+            params.randomSources[1] = {true, 0.0f, c.depth, c.smooth, c.bias};
+        }
+        const auto frame = run (c.samples, params);
+        EXPECT_NEAR (c.lfo ? frame.lfoValues[0] : frame.randomValues[1], c.expected, 1.0e-4f);
+    }
+}
+
+TEST_F (ModulationEngineFixture, SourcesSwitchedOffPauseAndResume)
+{
+    // Off for a while and on again equals never switched off: phase, smoothed value and
+    // generator state wait; the envelope, in contrast, is stopped.
+    auto on = steppedEnvelopeParams();
+    on.lfos[2] = {true, 1.7f, 0.9f, 0.1f, 0.5f, 0.3f, 0.6f, 0};
+    on.randomSources[0] = {true, 1.0f, 1.0f, 0.3f, 0.5f};
+    auto off = on;
+    off.lfos[2].enabled = false;
+    off.randomSources[0].enabled = false;
+    off.motionEnvelopes[0].enabled = false;
+
+    Engine reference;
+    reference.prepare (1000.0);
+    reference.processBlock (800, on, {});
+    const auto expected = reference.processBlock (700, on, {});
+
+    run (800, on, {{noteOn (60), 0}});
+    const auto paused = run (50, off);
+    EXPECT_EQ (paused.lfoValues[2], 0.0f);
+    EXPECT_EQ (paused.randomValues[0], 0.0f);
+    const auto resumed = run (700, on);
+
+    EXPECT_EQ (resumed.lfoValues[2], expected.lfoValues[2]);
+    EXPECT_EQ (resumed.lfoPhases[2], expected.lfoPhases[2]);
+    EXPECT_EQ (resumed.randomValues[0], expected.randomValues[0]);
+    EXPECT_EQ (resumed.motionEnvelopeStages[0], 0);
 }
 
 TEST_F (ModulationEngineFixture, BypassFreezesPhasesAndGivesAZeroFrame)

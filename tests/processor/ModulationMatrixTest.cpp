@@ -234,11 +234,11 @@ TEST_F (ModulationMatrixFixture, ReadOutsFollowTheProcessedBlock)
     set ("lfo1Enabled", 1.0f);
     set ("lfo1Rate", 2.0f);
     set ("lfo1Depth", 1.0f);
-    set ("lfo1Phase", 0.0f);
+    set ("lfo1Phase", 0.25f);
     set ("lfo1Smooth", 0.0f);
     set ("lfo1Bend", 0.5f);
     set ("lfo1Bias", 0.5f);
-    set ("lfo1Shape", 0.0f);
+    set ("lfo1Shape", 2.0f);
     set ("modEnv1Enabled", 1.0f);
     set ("modulationBypass", 0.0f);
     setRoutes ({{lfo1, "filter1Cutoff", 1.0f}, {motionEnv1, "mainSpread", -1.0f}});
@@ -250,7 +250,9 @@ TEST_F (ModulationMatrixFixture, ReadOutsFollowTheProcessedBlock)
     const auto phases = processor.getLfoPhaseSnapshot();
     const auto envelopes = processor.getMotionEnvelopeSnapshot();
     EXPECT_GT (phases.lfoPhases[0], 0.0f);
-    EXPECT_NEAR (led ("filter1Cutoff"), 0.34f * std::sin (juce::MathConstants<float>::twoPi * phases.lfoPhases[0]), 1.0e-4f);
+    // A rising saw read at the running phase plus the 0.25 offset, which the read-out leaves out.
+    const auto shifted = phases.lfoPhases[0] + 0.25f;
+    EXPECT_NEAR (led ("filter1Cutoff"), 0.34f * (2.0f * (shifted - std::floor (shifted)) - 1.0f), 1.0e-4f);
     EXPECT_NE (envelopes.stages[0], 0);
     EXPECT_GT (envelopes.values[0], 0.0f);
     EXPECT_NEAR (led ("mainSpread"), -0.3f * envelopes.values[0], 1.0e-5f);
@@ -281,6 +283,33 @@ TEST_F (ModulationMatrixFixture, ReadOutsFollowTheProcessedBlock)
     processor.requestPanic();
     process();
     EXPECT_EQ (processor.getLfoPhaseSnapshot().lfoPhases[0], 0.0f);
+}
+
+TEST_F (ModulationMatrixFixture, EachSourceSwitchStopsOnlyItsOwnSource)
+{
+    const char* const switches[] = {"lfo1Enabled",    "lfo2Enabled",    "lfo3Enabled",    "rnd1Enabled",   "rnd2Enabled",
+                                    "modEnv1Enabled", "modEnv2Enabled", "modEnv3Enabled", "modEnv4Enabled"};
+    set ("modulationBypass", 0.0f);
+
+    for (size_t off = 0; off < std::size (switches); ++off)
+    {
+        SCOPED_TRACE (switches[off]);
+        for (size_t i = 0; i < std::size (switches); ++i)
+            set (switches[i], i == off ? 0.0f : 1.0f);
+
+        processWith ({juce::MidiMessage::noteOn (1, 60 + static_cast<int> (off), 0.9f)});
+        const auto before = processor.getLfoPhaseSnapshot();
+        process();
+        const auto after = processor.getLfoPhaseSnapshot();
+        const auto envelopes = processor.getMotionEnvelopeSnapshot();
+
+        for (size_t i = 0; i < 3; ++i)
+            EXPECT_EQ (after.lfoPhases[i] == before.lfoPhases[i], i == off) << "LFO " << i + 1;
+        for (size_t j = 0; j < 2; ++j)
+            EXPECT_EQ (after.randomValues[j] == 0.0f, 3 + j == off) << "Random " << j + 1;
+        for (size_t k = 0; k < 4; ++k)
+            EXPECT_EQ (envelopes.stages[k] == 0, 5 + k == off) << "Motion Env " << k + 1;
+    }
 }
 
 TEST_F (ModulationMatrixFixture, BlockWithEverySourceAndSysExAllocatesNothing)
@@ -319,4 +348,70 @@ TEST_F (ModulationMatrixFixture, BlockWithEverySourceAndSysExAllocatesNothing)
     testsupport::ScopedAllocationCounter counter;
     processor.processBlock (buffer, events);
     EXPECT_EQ (counter.count(), 0u);
+}
+
+TEST_F (ModulationMatrixFixture, NameLookupsClampAndFindRowsByID)
+{
+    using P = SolvaneOrvinXAudioProcessor;
+
+    const std::pair<int, const char*> sources[] = {{-3, "Off"},         {0, "Off"},        {1, "LFO 1"},      {5, "Random 2"},
+                                                   {9, "Motion Env 4"}, {10, "Mod Wheel"}, {99, "Aftertouch"}};
+    for (const auto& [index, name] : sources)
+        EXPECT_EQ (P::getMatrixSourceName (index), name) << index;
+
+    struct TargetCase
+    {
+        int index;
+        const char* name;
+        const char* id;
+    };
+    const TargetCase targets[] = {
+        {-1, "Off", ""},
+        {0, "Off", ""},
+        {24, "Near / Far Balance", "ensembleNearFarBalance"},
+        {103, "Filter 1 Cutoff", "filter1Cutoff"},
+        {149, "Glass Amount", "sparkleAmount"},
+        {500, "Motion Env 4 Velocity", "modEnv4Velocity"},
+    };
+    for (const auto& c : targets)
+    {
+        SCOPED_TRACE (c.index);
+        EXPECT_EQ (P::getMatrixTargetName (c.index), c.name);
+        EXPECT_EQ (P::getMatrixTargetParameterID (c.index), c.id);
+    }
+
+    // The slot choice lists are the name lists, so a choice index is the source index or the row.
+    const auto sourceNames = P::getMatrixSourceNames();
+    const auto targetNames = P::getMatrixTargetNames();
+    ASSERT_EQ (sourceNames.size(), P::matrixSourceCount);
+    ASSERT_EQ (targetNames.size(), P::modulationTargetCount);
+    for (int index = 0; index < P::matrixSourceCount; ++index)
+        EXPECT_EQ (sourceNames[index], P::getMatrixSourceName (index));
+    for (int row = 0; row < P::modulationTargetCount; ++row)
+        EXPECT_EQ (targetNames[row], P::getMatrixTargetName (row));
+    auto& state = processor.getValueTreeState();
+    EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (state.getParameter ("matrix7Source"))->choices, sourceNames);
+    EXPECT_EQ (dynamic_cast<juce::AudioParameterChoice*> (state.getParameter ("matrix12Target"))->choices, targetNames);
+
+    // Both lookups find every row, the text-constant one also from a copy at another address.
+    for (int row = 1; row < P::modulationTargetCount; ++row)
+    {
+        const auto id = P::getMatrixTargetParameterID (row);
+        const std::string copy = id.toStdString();
+        EXPECT_EQ (processor.findMatrixTargetIndex (copy.c_str()), row) << copy;
+        EXPECT_EQ (processor.findMatrixTargetIndex (id), row) << copy;
+    }
+    for (const auto* id : {"mainGesture", "", "filter1cutoff", "filter1Cutof", "noSuchParameter"})
+    {
+        EXPECT_EQ (processor.findMatrixTargetIndex (id), 0) << id;
+        EXPECT_EQ (processor.findMatrixTargetIndex (juce::String (id)), 0) << id;
+    }
+    EXPECT_EQ (processor.findMatrixTargetIndex (static_cast<const char*> (nullptr)), 0);
+
+    // A parameter that is no target reads its plain value; an unknown ID reads the fallback.
+    set ("mainGesture", 0.5f);
+    EXPECT_EQ (processor.readModulatedParameter ("mainGesture", -1.0f), plain ("mainGesture"));
+    EXPECT_GT (plain ("mainGesture"), 0.0f);
+    EXPECT_EQ (processor.readModulatedParameter ("noSuchParameter", 0.125f), 0.125f);
+    EXPECT_EQ (processor.readModulatedParameter ("", 0.25f), 0.25f);
 }
