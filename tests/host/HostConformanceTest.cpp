@@ -145,3 +145,19 @@ TEST (HostState, RestoresIntoAnotherInstance)
         EXPECT_NEAR (secondParameters[i]->getValue(), firstParameters[i]->getValue(), 1.0e-6f)
             << firstParameters[i]->getName (256);
 }
+
+TEST (HostInstance, OpensAndClosesTheEditor)
+{
+    auto plugin = HostedPlugin::instantiate();
+    ASSERT_NE (plugin, nullptr);
+    ASSERT_TRUE (plugin->hasEditor());
+
+    for (int round = 0; round < 2; ++round)
+    {
+        std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
+        ASSERT_NE (editor, nullptr);
+        EXPECT_EQ (editor->getWidth(), 1180);
+        EXPECT_EQ (editor->getHeight(), 772);
+        plugin->editorBeingDeleted (editor.get());
+    }
+}
