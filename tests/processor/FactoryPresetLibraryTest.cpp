@@ -1,5 +1,6 @@
 #include "FactoryPresetBuilder.h"
 #include "ModulationTargets.h"
+#include "PresetFields.h"
 #include "PluginProcessor.h"
 
 #include <gtest/gtest.h>
@@ -29,60 +30,57 @@ int rowOf (const char* parameterID)
     return factory::findTargetRow (parameterID);
 }
 
-// Bytes that a default constructor writes; the rest is padding and may differ between
-// otherwise identical records. Found by constructing over two different fill patterns.
-std::vector<bool> fieldByteMask()
+// Calls `take` with the bytes of every field value: the 304 parameter fields through the
+// record's field table, then the seed. Walking the fields rather than the record's memory
+// keeps padding, whose content no build promises, out of every comparison.
+template <typename Take>
+void forEachFieldValue (const PresetData& preset, Take&& take)
 {
-    alignas (PresetData) unsigned char zeros[sizeof (PresetData)];
-    alignas (PresetData) unsigned char ones[sizeof (PresetData)];
-    std::memset (zeros, 0x00, sizeof (zeros));
-    std::memset (ones, 0xff, sizeof (ones));
-    auto* first = new (zeros) PresetData();
-    auto* second = new (ones) PresetData();
-
-    std::vector<bool> mask (sizeof (PresetData));
-    for (size_t i = 0; i < mask.size(); ++i)
-        mask[i] = zeros[i] == ones[i];
-
-    // The strings are compared as text, not by their pointers.
-    for (const auto* text : {&first->name, &first->category})
+    for (const auto& field : solvane::getPresetFieldTable())
     {
-        const auto offset = static_cast<size_t> (reinterpret_cast<const unsigned char*> (text) - zeros);
-        for (size_t i = 0; i < sizeof (juce::String); ++i)
-            mask[offset + i] = false;
+        switch (field.kind)
+        {
+            case solvane::PresetFieldKind::number: take (&field.number.in (preset), sizeof (float)); break;
+            case solvane::PresetFieldKind::choice: take (&field.choice.in (preset), sizeof (int)); break;
+            case solvane::PresetFieldKind::toggle:
+            {
+                const unsigned char on = field.toggle.in (preset) ? 1 : 0;
+                take (&on, 1);
+                break;
+            }
+        }
     }
-
-    first->~PresetData();
-    second->~PresetData();
-    return mask;
+    take (&preset.seed, sizeof (preset.seed));
 }
 
-void expectBitIdentical (const PresetData& left, const PresetData& right, const std::vector<bool>& mask)
+std::vector<unsigned char> fieldBytes (const PresetData& preset)
+{
+    std::vector<unsigned char> bytes;
+    forEachFieldValue (preset, [&bytes] (const void* data, size_t size)
+    {
+        const auto* first = static_cast<const unsigned char*> (data);
+        bytes.insert (bytes.end(), first, first + size);
+    });
+    return bytes;
+}
+
+void expectBitIdentical (const PresetData& left, const PresetData& right)
 {
     EXPECT_EQ (left.name, right.name);
     EXPECT_EQ (left.category, right.category);
-    const auto* l = reinterpret_cast<const unsigned char*> (&left);
-    const auto* r = reinterpret_cast<const unsigned char*> (&right);
-    for (size_t i = 0; i < mask.size(); ++i)
-        if (mask[i] && l[i] != r[i])
-        {
-            ADD_FAILURE() << "byte " << i << " differs";
-            return;
-        }
+    EXPECT_TRUE (fieldBytes (left) == fieldBytes (right));
 }
 
-// FNV-1a over the bytes that hold fields, then the name and category as text.
-std::uint64_t digestOf (std::uint64_t h, const PresetData& preset, const std::vector<bool>& mask)
+// FNV-1a over the field values, then the name and category as text.
+std::uint64_t digestOf (std::uint64_t h, const PresetData& preset)
 {
     const auto mix = [&h] (unsigned char byte)
     {
         h ^= byte;
         h *= 1099511628211ull;
     };
-    const auto* bytes = reinterpret_cast<const unsigned char*> (&preset);
-    for (size_t i = 0; i < mask.size(); ++i)
-        if (mask[i])
-            mix (bytes[i]);
+    for (const auto byte : fieldBytes (preset))
+        mix (byte);
     for (const auto* text : {&preset.name, &preset.category})
         for (const auto* c = text->toRawUTF8(); *c != 0; ++c)
             mix (static_cast<unsigned char> (*c));
@@ -167,12 +165,10 @@ TEST (FactoryPresetLibrary, TwoBuildsAreBitIdentical)
     factory::buildFactoryLibrary (again);
     ASSERT_EQ (again.size(), library().size());
 
-    const auto mask = fieldByteMask();
-    EXPECT_GT (std::count (mask.begin(), mask.end(), true), 1100) << "the mask must cover the plain fields";
     for (size_t n = 0; n < again.size(); ++n)
     {
         SCOPED_TRACE (library()[n].name);
-        expectBitIdentical (library()[n], again[n], mask);
+        expectBitIdentical (library()[n], again[n]);
     }
 }
 
@@ -256,20 +252,19 @@ TEST (FactoryPresetLibrary, EveryPresetKeepsTheLibraryInvariants)
 // were confirmed field by field against an independent rebuild of the whole library.
 TEST (FactoryPresetLibrary, EveryBankMatchesItsDigest)
 {
-    const auto mask = fieldByteMask();
     const std::uint64_t expected[factory::bankCount] = {
-        0xec381dda433139a9ull /* Pads */,    0x1fe78f2ea7563f7aull /* Atmospheres */,
-        0x63cf96b91b3ffcb8ull /* FX */,      0xcdaf32753dcdeb66ull /* Bells & Mallets */,
-        0x6612707ee01aa26ull /* Leads */,    0x65a81adf646c69eull /* Motion */,
-        0x585fd3eb4a019457ull /* Plucks */,  0xd8270fee5d0eb229ull /* Keys */,
-        0x430df4b296fcc065ull /* Basses */,  0xffd11818b7f7121eull /* Textures */,
-        0x5812f1c37676657full /* Drones */,  0x10d89791f63de489ull /* Rhythmic */,
-        0xfe60b2d3f59368d0ull /* Organic */, 0x916ccb6c92cdc174ull /* Formants */};
+        0xd1096a4b3428d18full /* Pads */,    0xa14718e5ad3cefa2ull /* Atmospheres */,
+        0x433866ebfc42d3a8ull /* FX */,      0xbecb081eea795ef4ull /* Bells & Mallets */,
+        0xa4aafec094276c3aull /* Leads */,    0x99f266672c648812ull /* Motion */,
+        0x5127a5cb8349bf9dull /* Plucks */,  0x15b287e4dc98a747ull /* Keys */,
+        0x5590833603dc9ed9ull /* Basses */,  0x34ccef948eac0ccaull /* Textures */,
+        0x287e71d3604902cdull /* Drones */,  0xba66541922f77f0bull /* Rhythmic */,
+        0x4a989fbb44d8eccull /* Organic */, 0xd9484afb0df6db4eull /* Formants */};
     for (int bank = 0; bank < factory::bankCount; ++bank)
     {
         auto digest = 14695981039346656037ull;
         for (int index = 0; index < factory::presetsPerBank; ++index)
-            digest = digestOf (digest, library()[static_cast<size_t> (bank * factory::presetsPerBank + index)], mask);
+            digest = digestOf (digest, library()[static_cast<size_t> (bank * factory::presetsPerBank + index)]);
         EXPECT_EQ (digest, expected[bank]) << factory::getFactoryBanks()[static_cast<size_t> (bank)].category << " is now 0x"
                                            << std::hex << digest;
     }
