@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -19,6 +20,24 @@ struct SolvaneVoice
     using AuxiliaryEnvelope = VoiceAuxiliaryEnvelope;
     using StateVariableFilter = VoiceStateVariableFilter;
     using SineTable = std::array<float, 4097>;
+
+    // A value that a library call derives from one input, recomputed only when the input
+    // changes, so render keeps per-block results without a stale copy of any field.
+    struct DerivedValue
+    {
+        float input = std::numeric_limits<float>::quiet_NaN();
+        float value = 0.0f;
+
+        template <typename Function> float get (float x, Function&& derive) noexcept
+        {
+            if (!(x == input))
+            {
+                input = x;
+                value = derive (x);
+            }
+            return value;
+        }
+    };
 
     static constexpr int maxPlayers = 8;
     static constexpr int stealFadeLength = 64;
@@ -39,29 +58,29 @@ struct SolvaneVoice
     AuxiliaryEnvelope filterEnvelope;
     std::uint64_t samplesSinceStart = 0;
     std::uint64_t samplesSinceRelease = 0;
-    float noiseState[2] {};
-    float toneState[2] {};
-    float lastOutput[2] {};
-    float stealFadeOutput[2] {};
+    float noiseState[2]{};
+    float toneState[2]{};
+    float lastOutput[2]{};
+    float stealFadeOutput[2]{};
     std::int32_t stealFadeSamples = 0;
     float pulsePhase = 0.0f;
     float motionPhase = 0.0f;
     std::int32_t ampStage = 0;
-    float playerPhase[maxPlayers] {};
-    float playerPhaseIncrement[maxPlayers] {};
-    float playerDetuneCents[maxPlayers] {};
-    float playerPanHome[maxPlayers] {};
-    float playerPan[maxPlayers] {};
-    float panOffsetByCount[maxPlayers + 1] {};
-    float gainLeftByCount[maxPlayers + 1] {};
-    float gainRightByCount[maxPlayers + 1] {};
-    float playerLevel[maxPlayers] {};
-    float playerEntryRandom[maxPlayers] {};
-    float playerBowRandom[maxPlayers] {};
-    float playerToneRandom[maxPlayers] {};
-    float playerResonanceRandom[maxPlayers] {};
-    float playerSeatRandom[maxPlayers] {};
-    float playerDepthRandom[maxPlayers] {};
+    float playerPhase[maxPlayers]{};
+    float playerPhaseIncrement[maxPlayers]{};
+    float playerDetuneCents[maxPlayers]{};
+    float playerPanHome[maxPlayers]{};
+    float playerPan[maxPlayers]{};
+    float panOffsetByCount[maxPlayers + 1]{};
+    float gainLeftByCount[maxPlayers + 1]{};
+    float gainRightByCount[maxPlayers + 1]{};
+    float playerLevel[maxPlayers]{};
+    float playerEntryRandom[maxPlayers]{};
+    float playerBowRandom[maxPlayers]{};
+    float playerToneRandom[maxPlayers]{};
+    float playerResonanceRandom[maxPlayers]{};
+    float playerSeatRandom[maxPlayers]{};
+    float playerDepthRandom[maxPlayers]{};
     float ampAttackStep = 1.0f;
     float ampDecayStep = 1.0f;
     float ampSustainLevel = 1.0f;
@@ -170,14 +189,14 @@ struct SolvaneVoice
     float partial2WeightTarget = 0.0f;
     float partial3WeightTarget = 0.0f;
     float toneCoefficientTarget = 0.5f;
-    StateVariableFilter filter1StageA[2] {};
-    StateVariableFilter filter1StageB[2] {};
-    StateVariableFilter filter2StageA[2] {};
-    StateVariableFilter filter2StageB[2] {};
-    float lowFocusState[2] {};
-    float airDampingState[2] {};
-    float filterMix[2] {};
-    float filterMixTarget[2] {};
+    StateVariableFilter filter1StageA[2]{};
+    StateVariableFilter filter1StageB[2]{};
+    StateVariableFilter filter2StageA[2]{};
+    StateVariableFilter filter2StageB[2]{};
+    float lowFocusState[2]{};
+    float airDampingState[2]{};
+    float filterMix[2]{};
+    float filterMixTarget[2]{};
     float filterSmoothingCoefficient = 1.0f;
     float filter1Cutoff = 10000.0f;
     float filter2Cutoff = 6500.0f;
@@ -214,6 +233,8 @@ struct SolvaneVoice
     std::int32_t filter2Mode = 0;
     std::int32_t filter2Slope = 0;
     std::int32_t filterConfigKey = -1;
+    DerivedValue driveTanh;
+    DerivedValue breathLevelOfBreath;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last
     // output out over 64 samples under the new note. Draws exactly 26 values from random.
