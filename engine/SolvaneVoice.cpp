@@ -167,8 +167,9 @@ struct PlayerFactors
 };
 
 // The players' sum into (left, right), four players per lane group; a player at or above
-// the rendered count keeps its phase and adds nothing. Each lane's arithmetic is the
-// scalar expression of one player; the lanes are summed in player order.
+// the rendered count keeps its phase and adds nothing. Partial by partial, each lane runs the
+// scalar expressions of one player, with the factors that all players share multiplied
+// together first; the lanes are summed in player order.
 std::pair<float, float> renderPlayers (SolvaneVoice& v, const float* table, const PlayerFactors& f, int rendered) noexcept
 {
     namespace lanes = VoiceLanes;
@@ -179,33 +180,135 @@ std::pair<float, float> renderPlayers (SolvaneVoice& v, const float* table, cons
 
     const auto phaseB = f.phaseB;
     const auto m1 = f.m1;
-    const auto transient = f.transient;
-    const auto materialNorm = f.materialNorm;
-    const auto gestureFactor = f.gestureFactor;
-    const auto bodyFundamental = f.bodyFundamental;
     const auto bodyPartials = f.bodyPartials;
     const auto spectral = f.spectral;
     const auto spectralSecond = 1.0f + 0.48f * (spectral - 1.0f);
-    const auto seatDenominator = static_cast<float> (std::max (v.playerCount, 2) - 1);
     const auto t = v.inharmonicity * v.inharmonicity;
 
-    const auto fundamentalGain = v.fundamentalWeight * v.fundamental * bodyFundamental;
-    const auto partial2Gain = v.partial2Weight * v.partial2Layer;
-    const auto partial3Gain = v.partial3Weight * v.partial3Layer;
-    const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
-    const auto driveAmount = 1.0f + 4.2f * v.drive;
-    const auto transientWeight = v.gesturePosition == strikePosition   ? 0.22f
-                                 : v.gesturePosition == hybridPosition ? 0.1f
-                                                                       : 0.035f;
-    const auto antiAlias = [] (Float4 increment, float ratio)
-    { return lanes::clamp ((0.48f - lanes::abs (increment * ratio)) / 0.1f, 0.0f, 1.0f); };
-    const auto bodyShift = (v.contactPosition - 0.5f) * 0.052f;
-
-    Float4 index[groupCount];
+    Float4 fi[groupCount]{};
+    Float4 inc[groupCount]{};
+    Float4 p[groupCount]{};
+    Float4 toneRandom[groupCount]{};
+    Float4 sum[groupCount]{};
     for (int g = 0; g < groups; ++g)
     {
-        const auto base = static_cast<float> (g * width);
-        index[g] = Float4{base, base + 1.0f, base + 2.0f, base + 3.0f};
+        const auto first = g * width;
+        const auto base = static_cast<float> (first);
+        fi[g] = Float4{base, base + 1.0f, base + 2.0f, base + 3.0f};
+        inc[g] = lanes::load (v.playerPhaseIncrement + first);
+        const auto previous = lanes::load (v.playerPhase + first);
+        p[g] = lanes::frac (previous + inc[g]);
+        lanes::store (v.playerPhase + first, lanes::select (fi[g] < static_cast<float> (rendered), p[g], previous));
+        toneRandom[g] = lanes::load (v.playerToneRandom + first);
+    }
+
+    // Core partials.
+    {
+        const auto seatDenominator = static_cast<float> (std::max (v.playerCount, 2) - 1);
+        const auto bodyShift = (v.contactPosition - 0.5f) * 0.052f;
+        const auto fundamentalGain = v.fundamentalWeight * v.fundamental * f.bodyFundamental;
+        const auto partial2Gain = v.partial2Weight * v.partial2Layer * bodyPartials * f.gestureFactor * spectralSecond;
+        const auto partial3Gain = v.partial3Weight * v.partial3Layer * bodyPartials * f.gestureFactor * spectral;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto spread = (fi[g] / seatDenominator - 0.5f) * v.tension * 0.018f;
+            const auto rnd = lanes::load (v.playerResonanceRandom + g * width) * v.resonanceVariation * 0.068f;
+            const auto toneBalance = 1.0f + 0.3f * v.toneVariation * toneRandom[g];
+            const auto r2 = 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi[g]) * t;
+            const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi[g]) * t;
+            sum[g] = lanes::sine (table, p[g]) * fundamentalGain + lanes::sine (table, r2 * p[g]) * (toneBalance * partial2Gain) +
+                     lanes::sine (table, r3 * p[g]) * ((2.0f - toneBalance) * partial3Gain);
+        }
+    }
+
+    // One optional partial at phase ratio x p + (step x player + offset); an anti-alias ratio
+    // above 0 fades it out near half the rate.
+    const auto addPartial = [&] (float ratio, float step, float offset, float amplitude, float antiAliasRatio)
+    {
+        for (int g = 0; g < groups; ++g)
+        {
+            auto s = lanes::sine (table, ratio * p[g] + (step * fi[g] + offset));
+            if (antiAliasRatio > 0.0f)
+                s *= lanes::clamp ((0.48f - lanes::abs (inc[g] * antiAliasRatio)) / 0.1f, 0.0f, 1.0f);
+            sum[g] += s * amplitude;
+        }
+    };
+
+    if (v.subOctaveWeight > 0.000001f)
+        addPartial (0.5f, 0.0f, 0.0f, v.subOctaveWeight * v.fundamentalWeight * f.bodyFundamental, 0.0f);
+    if (v.octaveUpWeight > 0.000001f)
+        addPartial (2.0f, 0.13f, 0.0f, v.octaveUpWeight * v.partial3Layer * spectral, 0.0f);
+    if (v.cavity > 0.000001f)
+        addPartial (0.5f + 0.006f * t, 0.031f, 0.0f, v.cavity * 0.105f * v.bodyWeight * bodyPartials, 0.0f);
+    if (v.wood > 0.00001f)
+        addPartial (1.5f + 0.018f * t, 0.0f, 0.08f * phaseB,
+                    v.wood * 0.12f * (1.18f - 0.12f * v.spectralTilt) * f.materialNorm * bodyPartials, 1.5f);
+    if (v.glass > 0.00001f)
+        addPartial (4.01f + 0.085f * t, 0.07f, 0.0f, v.glass * 0.092f * v.airLayer * f.materialNorm * spectral, 4.01f);
+    if (v.metal > 0.00001f)
+        addPartial (5.37f + 0.18f * t, 0.0f, -0.13f * phaseB,
+                    v.metal * 0.084f * (0.72f + 0.56f * v.shapeEdge) * f.materialNorm * spectral, 5.37f);
+    if (v.crystal > 0.00001f)
+        addPartial (7.03f + 0.24f * t, 0.0f, 0.21f * phaseB,
+                    v.crystal * 0.074f * (0.7f + 0.3f * v.airLayer) * f.materialNorm * spectral, 7.03f);
+    if (v.shimmer > 0.00001f)
+        addPartial (9.02f + 3.0f * v.frost, 0.0f, 0.34f * phaseB, v.shimmer * 0.066f * v.airLayer * spectral, 0.0f);
+    if (v.frost > 0.00001f)
+        addPartial (13.07f + 0.35f * t, 0.0f, -0.19f * phaseB, v.frost * 0.058f * (0.72f + 0.44f * v.shapeEdge) * spectral, 0.0f);
+    if (v.brightPartialWeight > 0.00001f)
+        addPartial (4.03f + 0.03f * t, 0.0f, 0.11f * phaseB, v.brightPartialWeight * (0.82f + 0.18f * v.shapeEdge) * spectral,
+                    0.0f);
+    if (v.airPartialWeight > 0.00001f)
+    {
+        const auto amplitude = v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * spectral;
+        const auto ratio1 = 7.97f + 0.075f * t;
+        const auto ratio2 = 11.09f + 0.125f * t;
+        const auto offset1 = 0.27f * phaseB;
+        const auto offset2 = -0.18f * phaseB;
+        for (int g = 0; g < groups; ++g)
+            sum[g] +=
+                (0.64f * lanes::sine (table, ratio1 * p[g] + offset1) + 0.36f * lanes::sine (table, ratio2 * p[g] + offset2)) *
+                amplitude;
+    }
+
+    const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
+    if (bowAmount > 0.00001f)
+    {
+        const auto amplitude = bowAmount * m1;
+        const auto speed = 0.75f + 0.5f * v.bowSpeed;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto r = lanes::load (v.playerBowRandom + g * width);
+            const auto s = lanes::sine (table, (0.7f + 0.2f * fi[g]) * phaseB + (6.0f + 2.0f * lanes::abs (r)) * p[g] * speed);
+            sum[g] += s * (r * (0.62f + 0.38f * lanes::abs (r))) * amplitude;
+        }
+    }
+    if (v.scrape > 0.00001f)
+    {
+        const auto amplitude = v.scrape * (0.026f + 0.064f * v.friction) * m1;
+        const auto offset = (2.0f + 3.0f * v.bowSpeed) * phaseB;
+        for (int g = 0; g < groups; ++g)
+            sum[g] += lanes::sine (table, (10.0f + 8.0f * v.edge + 1.5f * fi[g]) * p[g] + offset) * amplitude;
+    }
+    if (v.grain > 0.00001f || v.shapeGrain > 0.00001f)
+    {
+        const auto amplitude =
+            v.grain * (0.018f + 0.04f * v.edge) * m1 + v.shapeGrain * v.airLayer * (0.014f + 0.036f * v.shapeEdge) * spectral;
+        for (int g = 0; g < groups; ++g)
+            sum[g] += lanes::sine (table, (17.0f + 13.0f * lanes::abs (toneRandom[g])) * p[g] - (1.3f + 0.4f * fi[g]) * phaseB) *
+                      amplitude;
+    }
+    if (v.drive > 0.000001f)
+    {
+        const auto driveAmount = 1.0f + 4.2f * v.drive;
+        const auto normaliser = 1.0f / v.driveTanh.get (driveAmount, [] (float x) { return std::tanh (x); });
+        for (int g = 0; g < groups; ++g)
+            sum[g] = lanes::tanh (driveAmount * sum[g]) * normaliser;
+    }
+    if (f.transient > 0.0001f)
+    {
+        const auto weight = v.gesturePosition == strikePosition ? 0.22f : v.gesturePosition == hybridPosition ? 0.1f : 0.035f;
+        addPartial (5.0f, 0.17f, 0.0f, f.transient * weight * v.attackTransient * (0.82f + 0.36f * v.edge) * m1, 0.0f);
     }
 
     Float4 motionOffset[groupCount]{};
@@ -214,112 +317,46 @@ std::pair<float, float> renderPlayers (SolvaneVoice& v, const float* table, cons
     {
         for (int g = 0; g < groups; ++g)
         {
-            motionOffset[g] = lanes::sine (table, phaseB + 0.127f * index[g]) * v.motionDepth;
+            motionOffset[g] = lanes::sine (table, phaseB + 0.127f * fi[g]) * v.motionDepth;
             for (int lane = 0; lane < width && g * width + lane < rendered; ++lane)
                 motionMean += motionOffset[g][lane];
         }
         motionMean /= static_cast<float> (std::max (rendered, 1));
     }
 
-    Float4 contributionLeft[groupCount];
-    Float4 contributionRight[groupCount];
+    const auto level = v.ampLevelLinear;
+    auto left = 0.0f;
+    auto right = 0.0f;
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
-        const auto fi = index[g];
-        const auto inc = lanes::load (v.playerPhaseIncrement + first);
-        const auto previous = lanes::load (v.playerPhase + first);
-        const auto p = lanes::frac (previous + inc);
-        lanes::store (v.playerPhase + first, lanes::select (fi < static_cast<float> (rendered), p, previous));
-
-        const auto toneRandom = lanes::load (v.playerToneRandom + first);
-        const auto spread = (fi / seatDenominator - 0.5f) * v.tension * 0.018f;
-        const auto rnd = lanes::load (v.playerResonanceRandom + first) * v.resonanceVariation * 0.068f;
-        const auto toneBalance = 1.0f + 0.3f * v.toneVariation * toneRandom;
-        const auto r2 = 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi) * t;
-        const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi) * t;
-
-        auto sum = lanes::sine (table, p) * fundamentalGain +
-                   lanes::sine (table, r2 * p) * partial2Gain * toneBalance * bodyPartials * gestureFactor * spectralSecond +
-                   lanes::sine (table, r3 * p) * partial3Gain * (2.0f - toneBalance) * bodyPartials * gestureFactor * spectral;
-
-        if (v.subOctaveWeight > 0.000001f)
-            sum += lanes::sine (table, 0.5f * p) * v.subOctaveWeight * v.fundamentalWeight * bodyFundamental;
-        if (v.octaveUpWeight > 0.000001f)
-            sum += lanes::sine (table, 2.0f * p + 0.13f * fi) * v.octaveUpWeight * v.partial3Layer * spectral;
-        if (v.cavity > 0.000001f)
-            sum += lanes::sine (table, (0.5f + 0.006f * t) * p + 0.031f * fi) * v.cavity * 0.105f * v.bodyWeight * bodyPartials;
-        if (v.wood > 0.00001f)
-            sum += lanes::sine (table, (1.5f + 0.018f * t) * p + 0.08f * phaseB) * antiAlias (inc, 1.5f) * v.wood * 0.12f *
-                   (1.18f - 0.12f * v.spectralTilt) * materialNorm * bodyPartials;
-        if (v.glass > 0.00001f)
-            sum += lanes::sine (table, (4.01f + 0.085f * t) * p + 0.07f * fi) * antiAlias (inc, 4.01f) * v.glass * 0.092f *
-                   v.airLayer * materialNorm * spectral;
-        if (v.metal > 0.00001f)
-            sum += lanes::sine (table, (5.37f + 0.18f * t) * p - 0.13f * phaseB) * antiAlias (inc, 5.37f) * v.metal * 0.084f *
-                   (0.72f + 0.56f * v.shapeEdge) * materialNorm * spectral;
-        if (v.crystal > 0.00001f)
-            sum += lanes::sine (table, (7.03f + 0.24f * t) * p + 0.21f * phaseB) * antiAlias (inc, 7.03f) * v.crystal * 0.074f *
-                   (0.7f + 0.3f * v.airLayer) * materialNorm * spectral;
-        if (v.shimmer > 0.00001f)
-            sum +=
-                lanes::sine (table, (9.02f + 3.0f * v.frost) * p + 0.34f * phaseB) * v.shimmer * 0.066f * v.airLayer * spectral;
-        if (v.frost > 0.00001f)
-            sum += lanes::sine (table, (13.07f + 0.35f * t) * p - 0.19f * phaseB) * v.frost * 0.058f *
-                   (0.72f + 0.44f * v.shapeEdge) * spectral;
-        if (v.brightPartialWeight > 0.00001f)
-            sum += lanes::sine (table, (4.03f + 0.03f * t) * p + 0.11f * phaseB) * v.brightPartialWeight *
-                   (0.82f + 0.18f * v.shapeEdge) * spectral;
-        if (v.airPartialWeight > 0.00001f)
-            sum += (0.64f * lanes::sine (table, (7.97f + 0.075f * t) * p + 0.27f * phaseB) +
-                    0.36f * lanes::sine (table, (11.09f + 0.125f * t) * p - 0.18f * phaseB)) *
-                   v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * spectral;
-
-        if (bowAmount > 0.00001f)
-        {
-            const auto r = lanes::load (v.playerBowRandom + first);
-            sum += bowAmount *
-                   lanes::sine (table,
-                                (0.7f + 0.2f * fi) * phaseB + (6.0f + 2.0f * lanes::abs (r)) * p * (0.75f + 0.5f * v.bowSpeed)) *
-                   r * (0.62f + 0.38f * lanes::abs (r)) * m1;
-        }
-        if (v.scrape > 0.00001f)
-            sum += lanes::sine (table, (10.0f + 8.0f * v.edge + 1.5f * fi) * p + (2.0f + 3.0f * v.bowSpeed) * phaseB) * v.scrape *
-                   (0.026f + 0.064f * v.friction) * m1;
-        if (v.grain > 0.00001f || v.shapeGrain > 0.00001f)
-        {
-            const auto s = lanes::sine (table, (17.0f + 13.0f * lanes::abs (toneRandom)) * p - (1.3f + 0.4f * fi) * phaseB);
-            sum += s * v.grain * (0.018f + 0.04f * v.edge) * m1 +
-                   s * v.shapeGrain * v.airLayer * (0.014f + 0.036f * v.shapeEdge) * spectral;
-        }
-        if (v.drive > 0.000001f)
-            sum = lanes::tanh (driveAmount * sum) / v.driveTanh.get (driveAmount, [] (float x) { return std::tanh (x); });
-        if (transient > 0.0001f)
-            sum += lanes::sine (table, 5.0f * p + 0.17f * fi) * transient * transientWeight * v.attackTransient *
-                   (0.82f + 0.36f * v.edge) * m1;
-
         const auto threshold =
             lanes::max (lanes::splat (0.0f), lanes::load (v.playerEntryRandom + first)) * v.timingVariation * 0.66f;
-        const auto level = v.ampLevelLinear;
         const auto ramp =
             level > 0.00001f
                 ? lanes::clamp ((level - threshold) / lanes::max (1.0f - threshold, lanes::splat (0.05f)), 0.0f, 1.0f) / level
                 : lanes::splat (0.0f);
+        const auto amp =
+            ramp * lanes::load (v.playerLevel + first) * playerDepthGain (v, lanes::load (v.playerDepthRandom + first));
 
         const auto pan = lanes::clamp (
             lanes::load (v.playerPan + first) + v.panOffsetByCount[rendered] + (motionOffset[g] - motionMean), 0.0f, 1.0f);
-        const auto amp =
-            ramp * lanes::load (v.playerLevel + first) * playerDepthGain (v, lanes::load (v.playerDepthRandom + first));
-        contributionLeft[g] = amp * sum * lanes::sine (table, 0.25f * (1.0f - pan));
-        contributionRight[g] = amp * sum * lanes::sine (table, 0.25f * pan);
-    }
+        auto& gains = v.panGains[g];
+        if (!lanes::allEqual (pan, lanes::load (gains.pan)))
+        {
+            lanes::store (gains.pan, pan);
+            lanes::store (gains.left, lanes::sine (table, 0.25f * (1.0f - pan)));
+            lanes::store (gains.right, lanes::sine (table, 0.25f * pan));
+        }
 
-    auto left = 0.0f;
-    auto right = 0.0f;
-    for (int i = 0; i < rendered; ++i)
-    {
-        left += contributionLeft[i / width][i % width];
-        right += contributionRight[i / width][i % width];
+        const auto signal = amp * sum[g];
+        const auto contributionLeft = signal * lanes::load (gains.left);
+        const auto contributionRight = signal * lanes::load (gains.right);
+        for (int lane = 0; lane < width && first + lane < rendered; ++lane)
+        {
+            left += contributionLeft[lane];
+            right += contributionRight[lane];
+        }
     }
     return {left, right};
 }

@@ -234,6 +234,14 @@ struct SolvaneVoice
     std::int32_t filter2Slope = 0;
     std::int32_t filterConfigKey = -1;
     DerivedValue driveTanh;
+    // Equal-power gains of four players' pans, kept while their pans stay the same.
+    struct PanGains
+    {
+        float pan[4]{-1.0f, -1.0f, -1.0f, -1.0f};
+        float left[4]{};
+        float right[4]{};
+    };
+    PanGains panGains[maxPlayers / 4];
     DerivedValue breathLevelOfBreath;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last

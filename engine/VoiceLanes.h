@@ -60,6 +60,12 @@ inline Float4 clamp (Float4 v, float lo, float hi) noexcept
     return select (v < lo, splat (lo), select (hi < v, splat (hi), v));
 }
 
+inline bool allEqual (Float4 a, Float4 b) noexcept
+{
+    const auto same = a == b;
+    return (same[0] & same[1] & same[2] & same[3]) != 0;
+}
+
 inline Float4 abs (Float4 v) noexcept
 {
     return (Float4)((Int4)v & 0x7fffffff);
