@@ -862,31 +862,59 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
     const auto semitones1 = 48.0f * filter1EnvAmount * envelope + filter1KeyTrack * keyOffset + common;
     const auto semitones2 = 48.0f * filter2EnvAmount * envelope + filter2KeyTrack * keyOffset + common;
 
+    // Both channels of both filters: left and right of filter 1, then of filter 2.
+    namespace lanes = VoiceLanes;
+    const auto semitones = lanes::Float4{semitones1 - stereoSpread, semitones1 + stereoSpread, semitones2 + 0.72f * stereoSpread,
+                                         semitones2 - 0.72f * stereoSpread};
+    const auto base = lanes::Float4{filter1Cutoff, filter1Cutoff, filter2Cutoff, filter2Cutoff};
     const auto maxCutoff = 0.42f * static_cast<float> (sampleRate);
-    const auto cutoffAt = [maxCutoff] (float base, float semitones)
-    { return std::max (std::min (base * std::exp2 (semitones / 12.0f), maxCutoff), 20.0f); };
-    const float cutoff1[2]{cutoffAt (filter1Cutoff, semitones1 - stereoSpread),
-                           cutoffAt (filter1Cutoff, semitones1 + stereoSpread)};
-    const float cutoff2[2]{cutoffAt (filter2Cutoff, semitones2 + 0.72f * stereoSpread),
-                           cutoffAt (filter2Cutoff, semitones2 - 0.72f * stereoSpread)};
+    const auto cutoffs =
+        lanes::max (lanes::min (base * lanes::exp2 (semitones / 12.0f), lanes::splat (maxCutoff)), lanes::splat (20.0f));
+    const auto g = VoiceFilter::prewarpedCutoffs (cutoffs, VoiceFilter::stageRate (sampleRate));
 
-    const auto lowFocusCoefficient = 1.0f - std::exp (-twoPi * 240.0f / static_cast<float> (sampleRate));
-    const auto airCutoff = 18000.0f * std::pow (0.22f, filterAirDamping);
-    const auto airCoefficient = 1.0f - std::exp (-twoPi * airCutoff / static_cast<float> (sampleRate));
+    const auto lowFocusCoefficient = lowFocusCoefficientOfRate.get (-twoPi * 240.0f / static_cast<float> (sampleRate),
+                                                                    [] (float x) { return 1.0f - std::exp (x); });
+    const auto airCutoff = airCutoffOfDamping.get (filterAirDamping, [] (float d) { return 18000.0f * std::pow (0.22f, d); });
+    const auto airCoefficient = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
+                                                            [] (float x) { return 1.0f - std::exp (x); });
+
+    // One filter on both channels: the drive's tanh for the two at once, then each channel's stages.
+    const auto runFilter = [] (const float (&input)[2], float (&output)[2], StateVariableFilter (&stageA)[2],
+                               StateVariableFilter (&stageB)[2], VoiceFilter::StageCoefficients settings,
+                               DerivedValue& normaliser, lanes::Float4 lanesG, int firstLane, int mode, int slope)
+    {
+        float driven[2]{input[0], input[1]};
+        if (VoiceFilter::hasDrive (settings))
+        {
+            settings.driveTanh = normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); });
+            const auto shaped =
+                lanes::tanh (lanes::Float4{input[0], input[1], 0.0f, 0.0f} * settings.driveGain) / settings.driveTanh;
+            driven[0] = shaped[0];
+            driven[1] = shaped[1];
+        }
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            auto stage = settings;
+            VoiceFilter::setPrewarpedCutoff (stage, lanesG[firstLane + ch]);
+            output[ch] = VoiceFilter::processDrivenStage (driven[ch], stageA[ch], stageB[ch], stage, mode, slope);
+        }
+    };
 
     float f1[2]{tone[0], tone[1]};
-    float f2[2]{};
-    for (int ch = 0; ch < 2; ++ch)
-    {
-        if (e1 > 0.00001f)
-            f1[ch] = processFilterStage (tone[ch], filter1StageA[ch], filter1StageB[ch], cutoff1[ch], filter1Resonance,
-                                         filter1Drive, filter1Model, filter1Mode, filter1Slope, sampleRate);
+    if (e1 > 0.00001f)
+        runFilter (tone, f1, filter1StageA, filter1StageB,
+                   VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model), filter1DriveTanh, g, 0,
+                   filter1Mode, filter1Slope);
 
-        const auto in2 = filterRouting == VoiceFilter::serial ? tone[ch] + e1 * (f1[ch] - tone[ch]) : tone[ch];
-        f2[ch] = e2 > 0.00001f ? processFilterStage (in2, filter2StageA[ch], filter2StageB[ch], cutoff2[ch], filter2Resonance,
-                                                     filter2Drive, filter2Model, filter2Mode, filter2Slope, sampleRate)
-                               : in2;
-    }
+    float in2[2]{tone[0], tone[1]};
+    if (filterRouting == VoiceFilter::serial)
+        for (int ch = 0; ch < 2; ++ch)
+            in2[ch] = tone[ch] + e1 * (f1[ch] - tone[ch]);
+    float f2[2]{in2[0], in2[1]};
+    if (e2 > 0.00001f)
+        runFilter (in2, f2, filter2StageA, filter2StageB,
+                   VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model), filter2DriveTanh, g, 2,
+                   filter2Mode, filter2Slope);
 
     const auto balance = filterBalance;
     float parallel[2]{};

@@ -234,6 +234,11 @@ struct SolvaneVoice
     std::int32_t filter2Slope = 0;
     std::int32_t filterConfigKey = -1;
     DerivedValue driveTanh;
+    DerivedValue filter1DriveTanh;
+    DerivedValue filter2DriveTanh;
+    DerivedValue lowFocusCoefficientOfRate;
+    DerivedValue airCutoffOfDamping;
+    DerivedValue airCoefficientOfCutoff;
     // Equal-power gains of four players' pans, kept while their pans stay the same.
     struct PanGains
     {
