@@ -40,24 +40,25 @@ inline void store (float* destination, Float4 v) noexcept
 // Lanes of a where the mask (a comparison result) is set, of b elsewhere.
 inline Float4 select (Int4 mask, Float4 a, Float4 b) noexcept
 {
-    return (Float4)((mask & (Int4)a) | (~mask & (Int4)b));
+    return mask ? a : b;
 }
 
-// std::max (a, b) and std::min (a, b) lane by lane, with their tie and NaN behaviour.
+// std::max (a, b) and std::min (a, b) lane by lane, with their tie and NaN behaviour (which
+// is that of the SSE max and min instructions with the operands swapped).
 inline Float4 max (Float4 a, Float4 b) noexcept
 {
-    return select (a < b, b, a);
+    return a < b ? b : a;
 }
 
 inline Float4 min (Float4 a, Float4 b) noexcept
 {
-    return select (b < a, b, a);
+    return b < a ? b : a;
 }
 
-// std::clamp (v, lo, hi).
+// std::clamp (v, lo, hi) for lo <= hi and v not NaN.
 inline Float4 clamp (Float4 v, float lo, float hi) noexcept
 {
-    return select (v < lo, splat (lo), select (hi < v, splat (hi), v));
+    return max (splat (lo), min (v, splat (hi)));
 }
 
 inline bool allEqual (Float4 a, Float4 b) noexcept
