@@ -878,10 +878,17 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
     const auto airCoefficient = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
                                                             [] (float x) { return 1.0f - std::exp (x); });
 
+    using VoiceFilter::StageCoefficients;
+    const auto settings1 = VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model);
+    const auto settings2 = VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model);
+    lanes::Float4 gains[3];
+    VoiceFilter::integratorGains (g, lanes::Float4{settings1.k, settings1.k, settings2.k, settings2.k}, gains[0], gains[1],
+                                  gains[2]);
+
     // One filter on both channels: the drive's tanh for the two at once, then each channel's stages.
-    const auto runFilter = [] (const float (&input)[2], float (&output)[2], StateVariableFilter (&stageA)[2],
-                               StateVariableFilter (&stageB)[2], VoiceFilter::StageCoefficients settings,
-                               DerivedValue& normaliser, lanes::Float4 lanesG, int firstLane, int mode, int slope)
+    const auto runFilter = [&g, &gains] (const float (&input)[2], float (&output)[2], StateVariableFilter (&stageA)[2],
+                                         StateVariableFilter (&stageB)[2], StageCoefficients settings, DerivedValue& normaliser,
+                                         int firstLane, int mode, int slope)
     {
         float driven[2]{input[0], input[1]};
         if (VoiceFilter::hasDrive (settings))
@@ -894,17 +901,19 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
         }
         for (int ch = 0; ch < 2; ++ch)
         {
+            const auto lane = firstLane + ch;
             auto stage = settings;
-            VoiceFilter::setPrewarpedCutoff (stage, lanesG[firstLane + ch]);
+            stage.g = g[lane];
+            stage.a1 = gains[0][lane];
+            stage.a2 = gains[1][lane];
+            stage.a3 = gains[2][lane];
             output[ch] = VoiceFilter::processDrivenStage (driven[ch], stageA[ch], stageB[ch], stage, mode, slope);
         }
     };
 
     float f1[2]{tone[0], tone[1]};
     if (e1 > 0.00001f)
-        runFilter (tone, f1, filter1StageA, filter1StageB,
-                   VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model), filter1DriveTanh, g, 0,
-                   filter1Mode, filter1Slope);
+        runFilter (tone, f1, filter1StageA, filter1StageB, settings1, filter1DriveTanh, 0, filter1Mode, filter1Slope);
 
     float in2[2]{tone[0], tone[1]};
     if (filterRouting == VoiceFilter::serial)
@@ -912,9 +921,7 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
             in2[ch] = tone[ch] + e1 * (f1[ch] - tone[ch]);
     float f2[2]{in2[0], in2[1]};
     if (e2 > 0.00001f)
-        runFilter (in2, f2, filter2StageA, filter2StageB,
-                   VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model), filter2DriveTanh, g, 2,
-                   filter2Mode, filter2Slope);
+        runFilter (in2, f2, filter2StageA, filter2StageB, settings2, filter2DriveTanh, 2, filter2Mode, filter2Slope);
 
     const auto balance = filterBalance;
     float parallel[2]{};

@@ -127,13 +127,20 @@ inline bool hasDrive (const StageCoefficients& c) noexcept
     return c.driveGain > 1.0001f;
 }
 
+// The integrator gains a1, a2, a3 of prewarped cutoffs g and dampings k, for one stage or
+// four lanes.
+template <typename Value> void integratorGains (Value g, Value k, Value& a1, Value& a2, Value& a3) noexcept
+{
+    a1 = 1.0f / (1.0f + g * (g + k));
+    a2 = g * a1;
+    a3 = g * a2;
+}
+
 // Sets g and the integrator gains that follow from it and k.
 inline void setPrewarpedCutoff (StageCoefficients& c, float g) noexcept
 {
     c.g = g;
-    c.a1 = 1.0f / (1.0f + g * (g + c.k));
-    c.a2 = g * c.a1;
-    c.a3 = g * c.a2;
+    integratorGains (g, c.k, c.a1, c.a2, c.a3);
 }
 
 inline StageCoefficients makeStageCoefficients (float cutoff, float resonance, float drive, int model, double sampleRate) noexcept
