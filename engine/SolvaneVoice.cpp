@@ -342,8 +342,9 @@ std::pair<float, float> renderPlayers (SolvaneVoice& v, const float* table, cons
         const auto pan = lanes::clamp (
             lanes::load (v.playerPan + first) + v.panOffsetByCount[rendered] + (motionOffset[g] - motionMean), 0.0f, 1.0f);
         auto& gains = v.panGains[g];
-        if (!lanes::allEqual (pan, lanes::load (gains.pan)))
+        if (!gains.known || !lanes::allEqual (pan, lanes::load (gains.pan)))
         {
+            gains.known = true;
             lanes::store (gains.pan, pan);
             lanes::store (gains.left, lanes::sine (table, 0.25f * (1.0f - pan)));
             lanes::store (gains.right, lanes::sine (table, 0.25f * pan));

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <type_traits>
 #include <utility>
 
@@ -22,16 +21,20 @@ struct SolvaneVoice
     using SineTable = std::array<float, 4097>;
 
     // A value that a library call derives from one input, recomputed only when the input
-    // changes, so render keeps per-block results without a stale copy of any field.
+    // changes, so render keeps per-block results without a stale copy of any field. A record
+    // zeroed as a whole starts with nothing known.
     struct DerivedValue
     {
-        float input = std::numeric_limits<float>::quiet_NaN();
+        bool known = false;
+        float input = 0.0f;
         float value = 0.0f;
 
-        template <typename Function> float get (float x, Function&& derive) noexcept
+        template <typename Function>
+        float get (float x, Function&& derive) noexcept
         {
-            if (!(x == input))
+            if (!known || !(x == input))
             {
+                known = true;
                 input = x;
                 value = derive (x);
             }
@@ -242,7 +245,8 @@ struct SolvaneVoice
     // Equal-power gains of four players' pans, kept while their pans stay the same.
     struct PanGains
     {
-        float pan[4]{-1.0f, -1.0f, -1.0f, -1.0f};
+        bool known = false;
+        float pan[4]{};
         float left[4]{};
         float right[4]{};
     };
