@@ -89,13 +89,20 @@ inline Float4 frac (Float4 x) noexcept
     return x - floor (x);
 }
 
-// sin (2 pi x) from a 4097-entry one-cycle table with linear interpolation, as the scalar
-// lookup: index int (frac (x) x 4096) limited to 4095, and the fraction above it. The two
-// neighbours of each lane are read as one pair.
+// sin (2 pi x) from a 4097-entry one-cycle table with linear interpolation: the entry below
+// 4096 x (modulo 4096) and the fraction above it. For x >= 0 this is exactly the lookup at
+// f = x - floor (x), index int (4096 f), fraction 4096 f - index, since every step there is
+// exact; for x < 0 the fraction is the exact one where x - floor (x) would round. Working on
+// 4096 x directly keeps the chain to the table reads short. The two neighbours of each lane
+// are read as one pair, always inside the table, whatever x is.
 inline Float4 sine (const float* table, Float4 x) noexcept
 {
-    const auto position = frac (x) * 4096.0f;
-    const auto index = __builtin_convertvector(min (position, splat (4095.0f)), Int4);
+    const auto position = x * 4096.0f;
+    const auto truncated = __builtin_convertvector(position, Int4);
+    const auto truncatedValue = __builtin_convertvector(truncated, Float4);
+    const auto above = truncatedValue > position;
+    const auto index = (truncated + above) & 4095;
+    const auto fraction = position - (truncatedValue - (Float4)((Int4)splat (1.0f) & above));
 
     Float2 pairs[width];
     for (int lane = 0; lane < width; ++lane)
@@ -104,7 +111,7 @@ inline Float4 sine (const float* table, Float4 x) noexcept
     const auto high = __builtin_shufflevector (pairs[2], pairs[3], 0, 1, 2, 3);
     const auto a = __builtin_shufflevector (low, high, 0, 2, 4, 6);
     const auto b = __builtin_shufflevector (low, high, 1, 3, 5, 7);
-    return a + (b - a) * (position - __builtin_convertvector(index, Float4));
+    return a + (b - a) * fraction;
 }
 
 // 2^n for integral lanes n in -126..127.

@@ -37,11 +37,12 @@ float ulpsBetween (float value, float reference)
 }
 } // namespace
 
-TEST (VoiceLanes, SineMatchesTheScalarLookupExactly)
+TEST (VoiceLanes, SineMatchesTheScalarLookup)
 {
     const auto table = makeSineTable();
-    // Phase arguments as the voice forms them, negative ones and exact integers included;
-    // -1e-9 rounds its fraction up to 1, the one case that needs the index limit.
+    // Phase arguments as the voice forms them, exact integers and negative ones included. For
+    // x >= 0 every step of the scalar lookup is exact, so the two agree bit for bit; below 0
+    // the scalar x - floor (x) may round (-1e-9 even rounds up to 1) where the lanes do not.
     const float specials[]{0.0f, -0.0f, 1.0f, -1.0f, 3.0f, -1.0e-9f, 0.99999994f, 29.75f, -4.1f, 0.25f};
     for (int i = 0; i < 40000; i += 4)
     {
@@ -53,7 +54,12 @@ TEST (VoiceLanes, SineMatchesTheScalarLookupExactly)
         }
         const auto y = lanes::sine (table.data(), x);
         for (int lane = 0; lane < 4; ++lane)
-            ASSERT_EQ (y[lane], scalarSine (table, x[lane])) << "x = " << x[lane];
+        {
+            if (x[lane] >= 0.0f)
+                ASSERT_EQ (y[lane], scalarSine (table, x[lane])) << "x = " << x[lane];
+            else
+                ASSERT_NEAR (y[lane], scalarSine (table, x[lane]), 1.0e-6f) << "x = " << x[lane];
+        }
     }
 }
 
