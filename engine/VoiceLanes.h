@@ -7,7 +7,8 @@
 // The compilers' portable vector types give SSE2 on every x86-64 and NEON on arm64, with
 // no instruction-set switches. Each operation rounds exactly as the scalar expression it
 // stands for (no fused multiply-add is formed on the x86-64 baseline), except tanh, exp
-// and exp2, which are polynomial approximations within about two float ulps.
+// and exp2, which are polynomial approximations within about two float ulps, and the sine
+// lookup for negative phases (see there).
 #if !(defined(__GNUC__) || defined(__clang__))
 #error "The voice needs the GCC / Clang vector extensions (clang-cl on Windows)."
 #endif
