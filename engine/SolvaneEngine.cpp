@@ -1,5 +1,7 @@
 #include "SolvaneEngine.h"
 
+#include "VoiceLanes.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -278,8 +280,9 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
 
         if (parameters.softClipEnabled)
         {
-            leftSum = std::tanh (softClipDrive * leftSum) * softClipMakeUp;
-            rightSum = std::tanh (softClipDrive * rightSum) * softClipMakeUp;
+            const auto clipped = VoiceLanes::tanh (VoiceLanes::Float4 { leftSum, rightSum, 0.0f, 0.0f } * softClipDrive);
+            leftSum = clipped[0] * softClipMakeUp;
+            rightSum = clipped[1] * softClipMakeUp;
         }
 
         if (right != nullptr)

@@ -1,5 +1,7 @@
 #include "SolvaneVoice.h"
 
+#include "VoiceLanes.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -109,13 +111,15 @@ constexpr AuxiliaryEnvelopeScale gestureEnvelopeScale{4.0f, 8.0f, 12.0f, 12.001f
 constexpr AuxiliaryEnvelopeScale bodyEnvelopeScale{8.0f, 12.0f, 18.0f, 18.001f, 26.999f};
 constexpr AuxiliaryEnvelopeScale spectralEnvelopeScale{6.0f, 10.0f, 15.0f, 15.001f, 22.499f};
 
-// A player's near / far and stereo-depth gain, the same in the per-count tables and in render.
-float playerDepthGain (const SolvaneVoice& voice, int player) noexcept
+// A player's near / far and stereo-depth gain from its depth random value, the same in the
+// per-count tables and in render (there four players at a time).
+template <typename Value> Value playerDepthGain (const SolvaneVoice& voice, Value depth) noexcept
 {
-    const auto depth = voice.playerDepthRandom[player];
-    return std::clamp (1.0f + 0.42f * (0.5f - depth) * 2.0f * (voice.nearFarBalance - 0.5f) -
-                           0.34f * depth * (voice.stereoDepth - 0.42f),
-                       0.54f, 1.46f);
+    using std::clamp;
+    using VoiceLanes::clamp;
+    return clamp (1.0f + 0.42f * (0.5f - depth) * 2.0f * (voice.nearFarBalance - 0.5f) -
+                      0.34f * depth * (voice.stereoDepth - 0.42f),
+                  0.54f, 1.46f);
 }
 
 // Re-centring and equal-power balance for each number of rendered players 1..playerCount.
@@ -123,7 +127,7 @@ void updateCountTables (SolvaneVoice& v) noexcept
 {
     float gains[SolvaneVoice::maxPlayers]{};
     for (int i = 0; i < v.playerCount; ++i)
-        gains[i] = playerDepthGain (v, i) * v.playerLevel[i];
+        gains[i] = playerDepthGain (v, v.playerDepthRandom[i]) * v.playerLevel[i];
 
     float gainSum = 0.0f;
     float weightedPanSum = 0.0f;
@@ -153,6 +157,209 @@ void updateCountTables (SolvaneVoice& v) noexcept
         v.gainLeftByCount[k] = std::clamp (std::sqrt (meanPower / std::max (leftPower, 0.000001f)), 0.8f, 1.25f);
         v.gainRightByCount[k] = std::clamp (std::sqrt (meanPower / std::max (rightPower, 0.000001f)), 0.8f, 1.25f);
     }
+}
+
+// The per-sample values of a voice that all its players share.
+struct PlayerFactors
+{
+    float phaseB, m1, transient, materialNorm;
+    float gestureFactor, bodyFundamental, bodyPartials, spectral;
+};
+
+// The players' sum into (left, right), four players per lane group; a player at or above
+// the rendered count keeps its phase and adds nothing. Partial by partial, each lane runs the
+// scalar expressions of one player, with the factors that all players share multiplied
+// together first; the lanes are summed in player order.
+std::pair<float, float> renderPlayers (SolvaneVoice& v, const float* table, const PlayerFactors& f, int rendered) noexcept
+{
+    namespace lanes = VoiceLanes;
+    using lanes::Float4;
+    constexpr int width = lanes::width;
+    constexpr int groupCount = SolvaneVoice::maxPlayers / width;
+    const auto groups = (rendered + width - 1) / width;
+
+    const auto phaseB = f.phaseB;
+    const auto m1 = f.m1;
+    const auto bodyPartials = f.bodyPartials;
+    const auto spectral = f.spectral;
+    const auto spectralSecond = 1.0f + 0.48f * (spectral - 1.0f);
+    const auto t = v.inharmonicity * v.inharmonicity;
+
+    Float4 fi[groupCount]{};
+    Float4 inc[groupCount]{};
+    Float4 p[groupCount]{};
+    Float4 toneRandom[groupCount]{};
+    Float4 sum[groupCount]{};
+    for (int g = 0; g < groups; ++g)
+    {
+        const auto first = g * width;
+        const auto base = static_cast<float> (first);
+        fi[g] = Float4{base, base + 1.0f, base + 2.0f, base + 3.0f};
+        inc[g] = lanes::load (v.playerPhaseIncrement + first);
+        const auto previous = lanes::load (v.playerPhase + first);
+        p[g] = lanes::frac (previous + inc[g]);
+        lanes::store (v.playerPhase + first, lanes::select (fi[g] < static_cast<float> (rendered), p[g], previous));
+        toneRandom[g] = lanes::load (v.playerToneRandom + first);
+    }
+
+    // Core partials.
+    {
+        const auto seatDenominator = static_cast<float> (std::max (v.playerCount, 2) - 1);
+        const auto bodyShift = (v.contactPosition - 0.5f) * 0.052f;
+        const auto fundamentalGain = v.fundamentalWeight * v.fundamental * f.bodyFundamental;
+        const auto partial2Gain = v.partial2Weight * v.partial2Layer * bodyPartials * f.gestureFactor * spectralSecond;
+        const auto partial3Gain = v.partial3Weight * v.partial3Layer * bodyPartials * f.gestureFactor * spectral;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto spread = (fi[g] / seatDenominator - 0.5f) * v.tension * 0.018f;
+            const auto rnd = lanes::load (v.playerResonanceRandom + g * width) * v.resonanceVariation * 0.068f;
+            const auto toneBalance = 1.0f + 0.3f * v.toneVariation * toneRandom[g];
+            const auto r2 = 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi[g]) * t;
+            const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi[g]) * t;
+            sum[g] = lanes::sine (table, p[g]) * fundamentalGain + lanes::sine (table, r2 * p[g]) * (toneBalance * partial2Gain) +
+                     lanes::sine (table, r3 * p[g]) * ((2.0f - toneBalance) * partial3Gain);
+        }
+    }
+
+    // One optional partial at phase ratio x p + (step x player + offset); an anti-alias ratio
+    // above 0 fades it out near half the rate.
+    const auto addPartial = [&] (float ratio, float step, float offset, float amplitude, float antiAliasRatio)
+    {
+        for (int g = 0; g < groups; ++g)
+        {
+            auto s = lanes::sine (table, ratio * p[g] + (step * fi[g] + offset));
+            if (antiAliasRatio > 0.0f)
+                s *= lanes::clamp ((0.48f - lanes::abs (inc[g] * antiAliasRatio)) / 0.1f, 0.0f, 1.0f);
+            sum[g] += s * amplitude;
+        }
+    };
+
+    if (v.subOctaveWeight > 0.000001f)
+        addPartial (0.5f, 0.0f, 0.0f, v.subOctaveWeight * v.fundamentalWeight * f.bodyFundamental, 0.0f);
+    if (v.octaveUpWeight > 0.000001f)
+        addPartial (2.0f, 0.13f, 0.0f, v.octaveUpWeight * v.partial3Layer * spectral, 0.0f);
+    if (v.cavity > 0.000001f)
+        addPartial (0.5f + 0.006f * t, 0.031f, 0.0f, v.cavity * 0.105f * v.bodyWeight * bodyPartials, 0.0f);
+    if (v.wood > 0.00001f)
+        addPartial (1.5f + 0.018f * t, 0.0f, 0.08f * phaseB,
+                    v.wood * 0.12f * (1.18f - 0.12f * v.spectralTilt) * f.materialNorm * bodyPartials, 1.5f);
+    if (v.glass > 0.00001f)
+        addPartial (4.01f + 0.085f * t, 0.07f, 0.0f, v.glass * 0.092f * v.airLayer * f.materialNorm * spectral, 4.01f);
+    if (v.metal > 0.00001f)
+        addPartial (5.37f + 0.18f * t, 0.0f, -0.13f * phaseB,
+                    v.metal * 0.084f * (0.72f + 0.56f * v.shapeEdge) * f.materialNorm * spectral, 5.37f);
+    if (v.crystal > 0.00001f)
+        addPartial (7.03f + 0.24f * t, 0.0f, 0.21f * phaseB,
+                    v.crystal * 0.074f * (0.7f + 0.3f * v.airLayer) * f.materialNorm * spectral, 7.03f);
+    if (v.shimmer > 0.00001f)
+        addPartial (9.02f + 3.0f * v.frost, 0.0f, 0.34f * phaseB, v.shimmer * 0.066f * v.airLayer * spectral, 0.0f);
+    if (v.frost > 0.00001f)
+        addPartial (13.07f + 0.35f * t, 0.0f, -0.19f * phaseB, v.frost * 0.058f * (0.72f + 0.44f * v.shapeEdge) * spectral, 0.0f);
+    if (v.brightPartialWeight > 0.00001f)
+        addPartial (4.03f + 0.03f * t, 0.0f, 0.11f * phaseB, v.brightPartialWeight * (0.82f + 0.18f * v.shapeEdge) * spectral,
+                    0.0f);
+    if (v.airPartialWeight > 0.00001f)
+    {
+        const auto amplitude = v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * spectral;
+        const auto ratio1 = 7.97f + 0.075f * t;
+        const auto ratio2 = 11.09f + 0.125f * t;
+        const auto offset1 = 0.27f * phaseB;
+        const auto offset2 = -0.18f * phaseB;
+        for (int g = 0; g < groups; ++g)
+            sum[g] +=
+                (0.64f * lanes::sine (table, ratio1 * p[g] + offset1) + 0.36f * lanes::sine (table, ratio2 * p[g] + offset2)) *
+                amplitude;
+    }
+
+    const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
+    if (bowAmount > 0.00001f)
+    {
+        const auto amplitude = bowAmount * m1;
+        const auto speed = 0.75f + 0.5f * v.bowSpeed;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto r = lanes::load (v.playerBowRandom + g * width);
+            const auto s = lanes::sine (table, (0.7f + 0.2f * fi[g]) * phaseB + (6.0f + 2.0f * lanes::abs (r)) * p[g] * speed);
+            sum[g] += s * (r * (0.62f + 0.38f * lanes::abs (r))) * amplitude;
+        }
+    }
+    if (v.scrape > 0.00001f)
+    {
+        const auto amplitude = v.scrape * (0.026f + 0.064f * v.friction) * m1;
+        const auto offset = (2.0f + 3.0f * v.bowSpeed) * phaseB;
+        for (int g = 0; g < groups; ++g)
+            sum[g] += lanes::sine (table, (10.0f + 8.0f * v.edge + 1.5f * fi[g]) * p[g] + offset) * amplitude;
+    }
+    if (v.grain > 0.00001f || v.shapeGrain > 0.00001f)
+    {
+        const auto amplitude =
+            v.grain * (0.018f + 0.04f * v.edge) * m1 + v.shapeGrain * v.airLayer * (0.014f + 0.036f * v.shapeEdge) * spectral;
+        for (int g = 0; g < groups; ++g)
+            sum[g] += lanes::sine (table, (17.0f + 13.0f * lanes::abs (toneRandom[g])) * p[g] - (1.3f + 0.4f * fi[g]) * phaseB) *
+                      amplitude;
+    }
+    if (v.drive > 0.000001f)
+    {
+        const auto driveAmount = 1.0f + 4.2f * v.drive;
+        const auto normaliser = 1.0f / v.driveTanh.get (driveAmount, [] (float x) { return std::tanh (x); });
+        for (int g = 0; g < groups; ++g)
+            sum[g] = lanes::tanh (driveAmount * sum[g]) * normaliser;
+    }
+    if (f.transient > 0.0001f)
+    {
+        const auto weight = v.gesturePosition == strikePosition ? 0.22f : v.gesturePosition == hybridPosition ? 0.1f : 0.035f;
+        addPartial (5.0f, 0.17f, 0.0f, f.transient * weight * v.attackTransient * (0.82f + 0.36f * v.edge) * m1, 0.0f);
+    }
+
+    Float4 motionOffset[groupCount]{};
+    auto motionMean = 0.0f;
+    if (v.motionDepth > 0.000001f)
+    {
+        for (int g = 0; g < groups; ++g)
+        {
+            motionOffset[g] = lanes::sine (table, phaseB + 0.127f * fi[g]) * v.motionDepth;
+            for (int lane = 0; lane < width && g * width + lane < rendered; ++lane)
+                motionMean += motionOffset[g][lane];
+        }
+        motionMean /= static_cast<float> (std::max (rendered, 1));
+    }
+
+    const auto level = v.ampLevelLinear;
+    auto left = 0.0f;
+    auto right = 0.0f;
+    for (int g = 0; g < groups; ++g)
+    {
+        const auto first = g * width;
+        const auto threshold =
+            lanes::max (lanes::splat (0.0f), lanes::load (v.playerEntryRandom + first)) * v.timingVariation * 0.66f;
+        const auto ramp =
+            level > 0.00001f
+                ? lanes::clamp ((level - threshold) / lanes::max (1.0f - threshold, lanes::splat (0.05f)), 0.0f, 1.0f) / level
+                : lanes::splat (0.0f);
+        const auto amp =
+            ramp * lanes::load (v.playerLevel + first) * playerDepthGain (v, lanes::load (v.playerDepthRandom + first));
+
+        const auto pan = lanes::clamp (
+            lanes::load (v.playerPan + first) + v.panOffsetByCount[rendered] + (motionOffset[g] - motionMean), 0.0f, 1.0f);
+        auto& gains = v.panGains[g];
+        if (!gains.known || !lanes::allEqual (pan, lanes::load (gains.pan)))
+        {
+            gains.known = true;
+            lanes::store (gains.pan, pan);
+            lanes::store (gains.left, lanes::sine (table, 0.25f * (1.0f - pan)));
+            lanes::store (gains.right, lanes::sine (table, 0.25f * pan));
+        }
+
+        const auto signal = amp * sum[g];
+        const auto contributionLeft = signal * lanes::load (gains.left);
+        const auto contributionRight = signal * lanes::load (gains.right);
+        for (int lane = 0; lane < width && first + lane < rendered; ++lane)
+        {
+            left += contributionLeft[lane];
+            right += contributionRight[lane];
+        }
+    }
+    return {left, right};
 }
 } // namespace
 
@@ -580,123 +787,15 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
     const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
     const auto materialNorm = materialPower > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * materialPower) : 1.0f;
 
-    float motionOffset[maxPlayers]{};
-    auto motionMean = 0.0f;
-    if (motionDepth > 0.000001f)
-    {
-        for (int i = 0; i < rendered; ++i)
-        {
-            motionOffset[i] = sine (sineTable, phaseB + 0.127f * static_cast<float> (i)) * motionDepth;
-            motionMean += motionOffset[i];
-        }
-        motionMean /= static_cast<float> (std::max (rendered, 1));
-    }
-
-    const auto gestureFactor = 1.0f + 0.58f * (m1 - 1.0f);
-    const auto bodyFundamental = 1.0f + 0.72f * m2;
-    const auto bodyPartials = 1.0f + 0.92f * m2;
     const auto spectral = 1.0f + 0.86f * m3;
-    const auto spectralSecond = 1.0f + 0.48f * (spectral - 1.0f);
-    const auto seatDenominator = static_cast<float> (std::max (playerCount, 2) - 1);
-    const auto t = inharmonicity * inharmonicity;
-
-    const auto fundamentalGain = fundamentalWeight * fundamental * bodyFundamental;
-    const auto partial2Gain = partial2Weight * partial2Layer;
-    const auto partial3Gain = partial3Weight * partial3Layer;
-    const auto bowAmount = bowVariation * 0.036f * bowPressure + bowNoiseLevel;
-    const auto driveAmount = 1.0f + 4.2f * drive;
-    const auto driveTanh = std::tanh (driveAmount);
-    const auto transientWeight = gesturePosition == strikePosition ? 0.22f : gesturePosition == hybridPosition ? 0.1f : 0.035f;
-    const auto antiAlias = [] (float increment, float ratio) { return clamp01 ((0.48f - std::abs (increment * ratio)) / 0.1f); };
-
-    auto left = 0.0f;
-    auto right = 0.0f;
-    for (int i = 0; i < rendered; ++i)
-    {
-        const auto fi = static_cast<float> (i);
-        const auto p = frac (playerPhase[i] + playerPhaseIncrement[i]);
-        playerPhase[i] = p;
-        const auto inc = playerPhaseIncrement[i];
-
-        const auto spread = (fi / seatDenominator - 0.5f) * tension * 0.018f;
-        const auto rnd = playerResonanceRandom[i] * resonanceVariation * 0.068f;
-        const auto bodyShift = (contactPosition - 0.5f) * 0.052f;
-        const auto toneBalance = 1.0f + 0.3f * toneVariation * playerToneRandom[i];
-        const auto r2 = 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi) * t;
-        const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi) * t;
-
-        auto sum = sine (sineTable, p) * fundamentalGain +
-                   sine (sineTable, r2 * p) * partial2Gain * toneBalance * bodyPartials * gestureFactor * spectralSecond +
-                   sine (sineTable, r3 * p) * partial3Gain * (2.0f - toneBalance) * bodyPartials * gestureFactor * spectral;
-
-        if (subOctaveWeight > 0.000001f)
-            sum += sine (sineTable, 0.5f * p) * subOctaveWeight * fundamentalWeight * bodyFundamental;
-        if (octaveUpWeight > 0.000001f)
-            sum += sine (sineTable, 2.0f * p + 0.13f * fi) * octaveUpWeight * partial3Layer * spectral;
-        if (cavity > 0.000001f)
-            sum += sine (sineTable, (0.5f + 0.006f * t) * p + 0.031f * fi) * cavity * 0.105f * bodyWeight * bodyPartials;
-        if (wood > 0.00001f)
-            sum += sine (sineTable, (1.5f + 0.018f * t) * p + 0.08f * phaseB) * antiAlias (inc, 1.5f) * wood * 0.12f *
-                   (1.18f - 0.12f * spectralTilt) * materialNorm * bodyPartials;
-        if (glass > 0.00001f)
-            sum += sine (sineTable, (4.01f + 0.085f * t) * p + 0.07f * fi) * antiAlias (inc, 4.01f) * glass * 0.092f * airLayer *
-                   materialNorm * spectral;
-        if (metal > 0.00001f)
-            sum += sine (sineTable, (5.37f + 0.18f * t) * p - 0.13f * phaseB) * antiAlias (inc, 5.37f) * metal * 0.084f *
-                   (0.72f + 0.56f * shapeEdge) * materialNorm * spectral;
-        if (crystal > 0.00001f)
-            sum += sine (sineTable, (7.03f + 0.24f * t) * p + 0.21f * phaseB) * antiAlias (inc, 7.03f) * crystal * 0.074f *
-                   (0.7f + 0.3f * airLayer) * materialNorm * spectral;
-        if (shimmer > 0.00001f)
-            sum += sine (sineTable, (9.02f + 3.0f * frost) * p + 0.34f * phaseB) * shimmer * 0.066f * airLayer * spectral;
-        if (frost > 0.00001f)
-            sum += sine (sineTable, (13.07f + 0.35f * t) * p - 0.19f * phaseB) * frost * 0.058f * (0.72f + 0.44f * shapeEdge) *
-                   spectral;
-        if (brightPartialWeight > 0.00001f)
-            sum += sine (sineTable, (4.03f + 0.03f * t) * p + 0.11f * phaseB) * brightPartialWeight *
-                   (0.82f + 0.18f * shapeEdge) * spectral;
-        if (airPartialWeight > 0.00001f)
-            sum += (0.64f * sine (sineTable, (7.97f + 0.075f * t) * p + 0.27f * phaseB) +
-                    0.36f * sine (sineTable, (11.09f + 0.125f * t) * p - 0.18f * phaseB)) *
-                   airPartialWeight * (0.78f + 0.22f * shimmer) * spectral;
-
-        if (bowAmount > 0.00001f)
-        {
-            const auto r = playerBowRandom[i];
-            sum += bowAmount *
-                   sine (sineTable, (0.7f + 0.2f * fi) * phaseB + (6.0f + 2.0f * std::abs (r)) * p * (0.75f + 0.5f * bowSpeed)) *
-                   r * (0.62f + 0.38f * std::abs (r)) * m1;
-        }
-        if (scrape > 0.00001f)
-            sum += sine (sineTable, (10.0f + 8.0f * edge + 1.5f * fi) * p + (2.0f + 3.0f * bowSpeed) * phaseB) * scrape *
-                   (0.026f + 0.064f * friction) * m1;
-        if (grain > 0.00001f || shapeGrain > 0.00001f)
-        {
-            const auto s = sine (sineTable, (17.0f + 13.0f * std::abs (playerToneRandom[i])) * p - (1.3f + 0.4f * fi) * phaseB);
-            sum +=
-                s * grain * (0.018f + 0.04f * edge) * m1 + s * shapeGrain * airLayer * (0.014f + 0.036f * shapeEdge) * spectral;
-        }
-        if (drive > 0.000001f)
-            sum = std::tanh (driveAmount * sum) / driveTanh;
-        if (transient > 0.0001f)
-            sum += sine (sineTable, 5.0f * p + 0.17f * fi) * transient * transientWeight * attackTransient *
-                   (0.82f + 0.36f * edge) * m1;
-
-        const auto threshold = std::max (0.0f, playerEntryRandom[i]) * timingVariation * 0.66f;
-        const auto ramp = ampLevelLinear > 0.00001f
-                              ? clamp01 ((ampLevelLinear - threshold) / std::max (1.0f - threshold, 0.05f)) / ampLevelLinear
-                              : 0.0f;
-
-        const auto pan = clamp01 (playerPan[i] + panOffsetByCount[rendered] + (motionOffset[i] - motionMean));
-        const auto amp = ramp * playerLevel[i] * playerDepthGain (*this, i);
-        left += amp * sum * sine (sineTable, 0.25f * (1.0f - pan));
-        right += amp * sum * sine (sineTable, 0.25f * pan);
-    }
+    const PlayerFactors factors{
+        phaseB, m1, transient, materialNorm, 1.0f + 0.58f * (m1 - 1.0f), 1.0f + 0.72f * m2, 1.0f + 0.92f * m2, spectral};
+    auto [left, right] = renderPlayers (*this, sineTable.data(), factors, rendered);
 
     left *= gainLeftByCount[rendered];
     right *= gainRightByCount[rendered];
 
-    const auto breathLevel = breath > 0.0f ? std::pow (breath, 1.35f) : 0.0f;
+    const auto breathLevel = breathLevelOfBreath.get (breath, [] (float b) { return b > 0.0f ? std::pow (b, 1.35f) : 0.0f; });
     if (airNoiseLevel > 0.000001f || breathLevel > 0.000001f)
     {
         const auto w = 2.0f * random.nextFloat() - 1.0f;
@@ -764,31 +863,66 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
     const auto semitones1 = 48.0f * filter1EnvAmount * envelope + filter1KeyTrack * keyOffset + common;
     const auto semitones2 = 48.0f * filter2EnvAmount * envelope + filter2KeyTrack * keyOffset + common;
 
+    // Both channels of both filters: left and right of filter 1, then of filter 2.
+    namespace lanes = VoiceLanes;
+    const auto semitones = lanes::Float4{semitones1 - stereoSpread, semitones1 + stereoSpread, semitones2 + 0.72f * stereoSpread,
+                                         semitones2 - 0.72f * stereoSpread};
+    const auto base = lanes::Float4{filter1Cutoff, filter1Cutoff, filter2Cutoff, filter2Cutoff};
     const auto maxCutoff = 0.42f * static_cast<float> (sampleRate);
-    const auto cutoffAt = [maxCutoff] (float base, float semitones)
-    { return std::max (std::min (base * std::exp2 (semitones / 12.0f), maxCutoff), 20.0f); };
-    const float cutoff1[2]{cutoffAt (filter1Cutoff, semitones1 - stereoSpread),
-                           cutoffAt (filter1Cutoff, semitones1 + stereoSpread)};
-    const float cutoff2[2]{cutoffAt (filter2Cutoff, semitones2 + 0.72f * stereoSpread),
-                           cutoffAt (filter2Cutoff, semitones2 - 0.72f * stereoSpread)};
+    const auto cutoffs =
+        lanes::max (lanes::min (base * lanes::exp2 (semitones / 12.0f), lanes::splat (maxCutoff)), lanes::splat (20.0f));
+    const auto g = VoiceFilter::prewarpedCutoffs (cutoffs, VoiceFilter::stageRate (sampleRate));
 
-    const auto lowFocusCoefficient = 1.0f - std::exp (-twoPi * 240.0f / static_cast<float> (sampleRate));
-    const auto airCutoff = 18000.0f * std::pow (0.22f, filterAirDamping);
-    const auto airCoefficient = 1.0f - std::exp (-twoPi * airCutoff / static_cast<float> (sampleRate));
+    const auto lowFocusCoefficient = lowFocusCoefficientOfRate.get (-twoPi * 240.0f / static_cast<float> (sampleRate),
+                                                                    [] (float x) { return 1.0f - std::exp (x); });
+    const auto airCutoff = airCutoffOfDamping.get (filterAirDamping, [] (float d) { return 18000.0f * std::pow (0.22f, d); });
+    const auto airCoefficient = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
+                                                            [] (float x) { return 1.0f - std::exp (x); });
+
+    using VoiceFilter::StageCoefficients;
+    const auto settings1 = VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model);
+    const auto settings2 = VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model);
+    lanes::Float4 gains[3];
+    VoiceFilter::integratorGains (g, lanes::Float4{settings1.k, settings1.k, settings2.k, settings2.k}, gains[0], gains[1],
+                                  gains[2]);
+
+    // One filter on both channels: the drive's tanh for the two at once, then each channel's stages.
+    const auto runFilter = [&g, &gains] (const float (&input)[2], float (&output)[2], StateVariableFilter (&stageA)[2],
+                                         StateVariableFilter (&stageB)[2], StageCoefficients settings, DerivedValue& normaliser,
+                                         int firstLane, int mode, int slope)
+    {
+        float driven[2]{input[0], input[1]};
+        if (VoiceFilter::hasDrive (settings))
+        {
+            settings.driveTanh = normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); });
+            const auto shaped =
+                lanes::tanh (lanes::Float4{input[0], input[1], 0.0f, 0.0f} * settings.driveGain) / settings.driveTanh;
+            driven[0] = shaped[0];
+            driven[1] = shaped[1];
+        }
+        for (int ch = 0; ch < 2; ++ch)
+        {
+            const auto lane = firstLane + ch;
+            auto stage = settings;
+            stage.g = g[lane];
+            stage.a1 = gains[0][lane];
+            stage.a2 = gains[1][lane];
+            stage.a3 = gains[2][lane];
+            output[ch] = VoiceFilter::processDrivenStage (driven[ch], stageA[ch], stageB[ch], stage, mode, slope);
+        }
+    };
 
     float f1[2]{tone[0], tone[1]};
-    float f2[2]{};
-    for (int ch = 0; ch < 2; ++ch)
-    {
-        if (e1 > 0.00001f)
-            f1[ch] = processFilterStage (tone[ch], filter1StageA[ch], filter1StageB[ch], cutoff1[ch], filter1Resonance,
-                                         filter1Drive, filter1Model, filter1Mode, filter1Slope, sampleRate);
+    if (e1 > 0.00001f)
+        runFilter (tone, f1, filter1StageA, filter1StageB, settings1, filter1DriveTanh, 0, filter1Mode, filter1Slope);
 
-        const auto in2 = filterRouting == VoiceFilter::serial ? tone[ch] + e1 * (f1[ch] - tone[ch]) : tone[ch];
-        f2[ch] = e2 > 0.00001f ? processFilterStage (in2, filter2StageA[ch], filter2StageB[ch], cutoff2[ch], filter2Resonance,
-                                                     filter2Drive, filter2Model, filter2Mode, filter2Slope, sampleRate)
-                               : in2;
-    }
+    float in2[2]{tone[0], tone[1]};
+    if (filterRouting == VoiceFilter::serial)
+        for (int ch = 0; ch < 2; ++ch)
+            in2[ch] = tone[ch] + e1 * (f1[ch] - tone[ch]);
+    float f2[2]{in2[0], in2[1]};
+    if (e2 > 0.00001f)
+        runFilter (in2, f2, filter2StageA, filter2StageB, settings2, filter2DriveTanh, 2, filter2Mode, filter2Slope);
 
     const auto balance = filterBalance;
     float parallel[2]{};

@@ -20,6 +20,28 @@ struct SolvaneVoice
     using StateVariableFilter = VoiceStateVariableFilter;
     using SineTable = std::array<float, 4097>;
 
+    // A value that a library call derives from one input, recomputed only when the input
+    // changes, so render keeps per-block results without a stale copy of any field. A record
+    // zeroed as a whole starts with nothing known.
+    struct DerivedValue
+    {
+        bool known = false;
+        float input = 0.0f;
+        float value = 0.0f;
+
+        template <typename Function>
+        float get (float x, Function&& derive) noexcept
+        {
+            if (!known || !(x == input))
+            {
+                known = true;
+                input = x;
+                value = derive (x);
+            }
+            return value;
+        }
+    };
+
     static constexpr int maxPlayers = 8;
     static constexpr int stealFadeLength = 64;
 
@@ -214,6 +236,22 @@ struct SolvaneVoice
     std::int32_t filter2Mode = 0;
     std::int32_t filter2Slope = 0;
     std::int32_t filterConfigKey = -1;
+    DerivedValue driveTanh;
+    DerivedValue filter1DriveTanh;
+    DerivedValue filter2DriveTanh;
+    DerivedValue lowFocusCoefficientOfRate;
+    DerivedValue airCutoffOfDamping;
+    DerivedValue airCoefficientOfCutoff;
+    // Equal-power gains of four players' pans, kept while their pans stay the same.
+    struct PanGains
+    {
+        bool known = false;
+        float pan[4] {};
+        float left[4] {};
+        float right[4] {};
+    };
+    PanGains panGains[maxPlayers / 4];
+    DerivedValue breathLevelOfBreath;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last
     // output out over 64 samples under the new note. Draws exactly 26 values from random.
