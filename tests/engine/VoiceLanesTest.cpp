@@ -19,7 +19,7 @@ std::array<float, 4097> makeSineTable()
     return table;
 }
 
-// The one-value lookup as written down for the voice: frac, index limited to 4095, linear step.
+// The plain one-value lookup the lanes must match: frac, index limited to 4095, linear step.
 float scalarSine (const std::array<float, 4097>& table, float x)
 {
     const auto f = x - std::floor (x);
