@@ -356,3 +356,45 @@ TEST (ProcessorFrame, AllSoundOffCutsTheEffectTails)
     }
     EXPECT_LT (buffer.getMagnitude (0, 512), 1.0e-6f);
 }
+
+TEST (ProcessorFrame, ResetToInitialSoundRestoresTheFirstFactoryPresetAndPanics)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 256);
+    ASSERT_GT (processor.getBuiltInFactoryPresetCount(), 5);
+    const auto first = processor.getPresetData (0);
+
+    processor.loadFactoryPreset (5);
+    setParameter (processor, "mainDynamics", first.mainDynamics > 0.5f ? 0.1f : 0.9f);
+    processor.resetToInitialSound();
+
+    EXPECT_EQ (processor.getCurrentPresetIndex(), 0);
+    EXPECT_TRUE (processor.isCurrentPresetFactory());
+    EXPECT_EQ (processor.getCurrentPresetName(), first.name);
+    EXPECT_NEAR (processor.readParameter ("mainDynamics", -1.0f), first.mainDynamics, 1.0e-3f);
+
+    // The reset also asked for a panic: the next block drops its notes and stays silent.
+    juce::AudioBuffer<float> buffer (2, 256);
+    auto chord = heldChord();
+    processor.processBlock (buffer, chord);
+    EXPECT_TRUE (chord.isEmpty());
+    EXPECT_EQ (buffer.getMagnitude (0, 256), 0.0f);
+}
+
+TEST (ProcessorFrame, ReleaseResourcesClearsTheMeters)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+    for (int block = 0; block < 8; ++block)
+    {
+        auto midi = block == 0 ? heldChord() : juce::MidiBuffer {};
+        processor.processBlock (buffer, midi);
+    }
+    ASSERT_GT (processor.getOutputMeterLevels().left, 1.0e-3f);
+
+    processor.releaseResources();
+    const auto meters = processor.getOutputMeterLevels();
+    EXPECT_EQ (meters.left, 0.0f);
+    EXPECT_EQ (meters.right, 0.0f);
+}
