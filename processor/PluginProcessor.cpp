@@ -14,10 +14,11 @@ constexpr float meterTimeConstantSeconds = 0.4f;
 constexpr int allSoundOffController = 120;
 
 // Controller 120 read from the raw bytes: building a juce::MidiMessage from a long
-// (SysEx) event would allocate on the audio thread.
+// (SysEx) event would allocate on the audio thread. A controller cut short after its
+// number still counts, as it would as a juce::MidiMessage.
 bool isAllSoundOff (const juce::MidiMessageMetadata& event) noexcept
 {
-    return event.numBytes >= 3 && (event.data[0] & 0xf0) == 0xb0 && event.data[1] == allSoundOffController;
+    return event.numBytes >= 2 && (event.data[0] & 0xf0) == 0xb0 && event.data[1] == allSoundOffController;
 }
 } // namespace
 
@@ -191,7 +192,10 @@ void SolvaneOrvinXAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     auto* right = buffer.getNumChannels() > 1 ? buffer.getWritePointer (1) : nullptr;
     fxEngine.process (left, right, numSamples, fxParameters);
 
-    outputGain.setTargetValue (outputGainForParameter (outputParameter));
+    // A target within rounding of the present one leaves a running ramp alone.
+    const auto targetGain = outputGainForParameter (outputParameter);
+    if (! juce::approximatelyEqual (targetGain, outputGain.getTargetValue()))
+        outputGain.setTargetValue (targetGain);
 
     float peakLeft = 0.0f;
     float peakRight = 0.0f;

@@ -221,6 +221,54 @@ TEST (EngineRecords, EveryEngineFieldFollowsItsParameter)
     EXPECT_EQ (ids[3], "mainDynamics");
     EXPECT_EQ (ids.back(), "performanceMode");
 }
+TEST (EngineRecords, EveryModulatedFallbackIsTheParametersOwnDefault)
+{
+    // Every parameter missing: each read reports the fallback it carries.
+    struct FallbackReads final : public solvane::RecordReads
+    {
+        mutable std::vector<std::pair<std::string, float>> fallbacks;
+
+        float modulated (const char* parameterID, float fallback) const override
+        {
+            fallbacks.emplace_back (parameterID, fallback);
+            return fallback;
+        }
+        bool raw (RawRecordRead, float&) const override { return false; }
+    } reads;
+
+    SolvaneEngineParameters record;
+    solvane::fillEngineRecord (record, reads);
+    MarloFxParameters fx;
+    solvane::fillFxRecord (fx, reads, 1);
+    ASSERT_EQ (reads.fallbacks.size(), 139u + 30u);
+
+    SolvaneOrvinXAudioProcessor processor;
+    auto& state = processor.getValueTreeState();
+    for (const auto& [id, fallback] : reads.fallbacks)
+    {
+        SCOPED_TRACE (id);
+        auto* parameter = state.getParameter (id);
+        ASSERT_NE (parameter, nullptr);
+        EXPECT_FLOAT_EQ (fallback, parameter->convertFrom0to1 (parameter->getDefaultValue()));
+    }
+
+    // The raw reads fall back to their parameters' defaults too.
+    const std::pair<const char*, bool> switches[] { { "softClipEnabled", record.softClipEnabled },
+                                                    { "chorus", fx.chorus },
+                                                    { "ensemble", fx.ensemble },
+                                                    { "dimension", fx.dimension },
+                                                    { "delayEnabled", fx.delayEnabled },
+                                                    { "reverb", fx.reverb },
+                                                    { "sparkleGlowEnabled", fx.sparkleGlowEnabled } };
+    for (const auto& [id, on] : switches)
+    {
+        SCOPED_TRACE (id);
+        EXPECT_EQ (on, state.getParameter (id)->getDefaultValue() >= 0.5f);
+    }
+    EXPECT_EQ (fx.delayType, juce::roundToInt (state.getParameter ("delayType")->convertFrom0to1 (state.getParameter ("delayType")->getDefaultValue())));
+    EXPECT_EQ (fx.reverbType, juce::roundToInt (state.getParameter ("reverbType")->convertFrom0to1 (state.getParameter ("reverbType")->getDefaultValue())));
+}
+
 TEST (EngineRecords, TheProcessorsBlockFillsBothRecordsWithoutAllocating)
 {
     SolvaneOrvinXAudioProcessor processor;

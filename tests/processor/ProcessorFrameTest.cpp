@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 juce::AudioProcessor::BusesLayout outputLayout (const juce::AudioChannelSet& set)
@@ -74,16 +76,33 @@ TEST (ProcessorFrame, PanicGivesOneSilentBlockAndDropsItsMidi)
     juce::AudioBuffer<float> buffer (2, 256);
     juce::MidiBuffer midi;
     midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.9f), 0);
+    for (int block = 0; block < 8; ++block)
+    {
+        processor.processBlock (buffer, midi);
+        midi.clear();
+    }
+    const auto metersBefore = processor.getOutputMeterLevels();
+    ASSERT_GT (metersBefore.left, 1.0e-3f);
 
+    // Two requests and a controller 120: one panic block, nothing else.
     processor.requestPanic();
     processor.requestPanic();
+    midi.addEvent (juce::MidiMessage::noteOn (1, 64, 0.9f), 0);
+    midi.addEvent (juce::MidiMessage::allSoundOff (1), 1);
     for (int channel = 0; channel < 2; ++channel)
         juce::FloatVectorOperations::fill (buffer.getWritePointer (channel), 0.5f, 256);
     processor.processBlock (buffer, midi);
 
     EXPECT_TRUE (midi.isEmpty());
-    EXPECT_FLOAT_EQ (buffer.getMagnitude (0, 256), 0.0f);
-    EXPECT_FLOAT_EQ (processor.getOutputMeterLevels().left, 0.0f);
+    EXPECT_EQ (buffer.getMagnitude (0, 256), 0.0f);
+    const auto metersAfter = processor.getOutputMeterLevels();
+    EXPECT_EQ (metersAfter.left, metersBefore.left);
+    EXPECT_EQ (metersAfter.right, metersBefore.right);
+
+    // The voices were reset: the next block runs the engines again, with nothing to play.
+    processor.processBlock (buffer, midi);
+    EXPECT_LT (buffer.getMagnitude (0, 256), 1.0e-6f);
+    EXPECT_LT (processor.getOutputMeterLevels().left, metersBefore.left);
 }
 
 TEST (ProcessorFrame, ZeroLengthAndChannelFreeBlocksAreHarmless)
@@ -128,27 +147,39 @@ juce::MidiBuffer heldChord()
     return midi;
 }
 
-// Renders the same notes through two identically prepared processors; the second one's
-// output parameter is changed before block `changeBlock`.
+// Renders the same notes through two identically prepared processors; the second one is
+// changed before block `changeBlock` (before its preparation when that is negative).
 struct TwinRender
 {
     std::vector<float> reference, changed;
 };
 
-TwinRender renderTwins (double sampleRate, int blockSize, int blocks, int changeBlock, float newOutput)
+using TwinChange = std::function<void (SolvaneOrvinXAudioProcessor&, juce::MidiBuffer&)>;
+
+TwinChange outputChange (float newOutput)
+{
+    return [newOutput] (SolvaneOrvinXAudioProcessor& processor, juce::MidiBuffer&) { setParameter (processor, "output", newOutput); };
+}
+
+TwinRender renderTwins (double sampleRate, int blockSize, int blocks, int changeBlock, const TwinChange& change)
 {
     SolvaneOrvinXAudioProcessor a, b;
     TwinRender result;
+    if (changeBlock < 0)
+    {
+        juce::MidiBuffer unused;
+        change (b, unused);
+    }
     for (auto* processor : { &a, &b })
         processor->prepareToPlay (sampleRate, blockSize);
 
     juce::AudioBuffer<float> bufferA (2, blockSize), bufferB (2, blockSize);
     for (int block = 0; block < blocks; ++block)
     {
-        if (block == changeBlock)
-            setParameter (b, "output", newOutput);
         auto midiA = block == 0 ? heldChord() : juce::MidiBuffer {};
         auto midiB = midiA;
+        if (block == changeBlock)
+            change (b, midiB);
         bufferA.clear();
         bufferB.clear();
         a.processBlock (bufferA, midiA);
@@ -165,7 +196,7 @@ TEST (ProcessorFrame, OutputLevelRampsLinearlyOver25Milliseconds)
     constexpr double sampleRate = 48000.0;
     constexpr int blockSize = 480;
     constexpr int changeBlock = 10;
-    const auto twins = renderTwins (sampleRate, blockSize, 16, changeBlock, 1.0f);
+    const auto twins = renderTwins (sampleRate, blockSize, 16, changeBlock, outputChange (1.0f));
 
     SolvaneOrvinXAudioProcessor probe;
     const auto startGain = SolvaneOrvinXAudioProcessor::outputGainForParameter (probe.readParameter ("output", 0.0f));
@@ -187,11 +218,29 @@ TEST (ProcessorFrame, OutputLevelRampsLinearlyOver25Milliseconds)
     EXPECT_GT (compared, 1000);
 }
 
+TEST (ProcessorFrame, FirstBlockAfterPreparePlaysAtThePreparedGain)
+{
+    const auto twins = renderTwins (48000.0, 256, 4, -1, outputChange (1.0f));
+
+    SolvaneOrvinXAudioProcessor probe;
+    const auto expected = SolvaneOrvinXAudioProcessor::outputGainForParameter (1.0f)
+                          / SolvaneOrvinXAudioProcessor::outputGainForParameter (probe.readParameter ("output", 0.0f));
+    int compared = 0;
+    for (size_t i = 0; i < twins.reference.size(); ++i)
+    {
+        if (std::abs (twins.reference[i]) < 1.0e-4f)
+            continue;
+        ASSERT_NEAR (twins.changed[i] / twins.reference[i], expected, 1.0e-3f) << "sample " << i;
+        ++compared;
+    }
+    EXPECT_GT (compared, 100);
+}
+
 TEST (ProcessorFrame, OutputAtZeroIsExactSilenceAfterTheRamp)
 {
     constexpr double sampleRate = 44100.0;
     constexpr int blockSize = 441;
-    const auto twins = renderTwins (sampleRate, blockSize, 12, 5, 0.0f);
+    const auto twins = renderTwins (sampleRate, blockSize, 12, 5, outputChange (0.0f));
 
     const auto silentFrom = 5 * blockSize + static_cast<int> (std::floor (sampleRate * 0.025));
     float before = 0.0f;
@@ -261,6 +310,25 @@ TEST (ProcessorFrame, MonoOutputMetersBothSidesAlike)
     EXPECT_EQ (meters.left, meters.right);
 }
 
+TEST (ProcessorFrame, AllSoundOffCutShortAfterItsNumberStillResetsTheEffects)
+{
+    // Two bytes only: the voices ignore it, the effects chain is reset all the same.
+    const auto twins = renderTwins (44100.0, 512, 24, 20, [] (SolvaneOrvinXAudioProcessor&, juce::MidiBuffer& midi) {
+        const juce::uint8 truncated[] = { 0xb0, 120 };
+        midi.addEvent (truncated, 2, 0);
+        ASSERT_EQ ((*midi.begin()).numBytes, 2);
+    });
+
+    float before = 0.0f, after = 0.0f;
+    for (size_t i = 0; i < twins.reference.size(); ++i)
+    {
+        auto& peak = i < 20 * 512 ? before : after;
+        peak = std::max (peak, std::abs (twins.changed[i] - twins.reference[i]));
+    }
+    EXPECT_EQ (before, 0.0f);
+    EXPECT_GT (after, 1.0e-4f);
+}
+
 TEST (ProcessorFrame, AllSoundOffCutsTheEffectTails)
 {
     SolvaneOrvinXAudioProcessor processor;
@@ -287,4 +355,46 @@ TEST (ProcessorFrame, AllSoundOffCutsTheEffectTails)
         processor.processBlock (buffer, none);
     }
     EXPECT_LT (buffer.getMagnitude (0, 512), 1.0e-6f);
+}
+
+TEST (ProcessorFrame, ResetToInitialSoundRestoresTheFirstFactoryPresetAndPanics)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 256);
+    ASSERT_GT (processor.getBuiltInFactoryPresetCount(), 5);
+    const auto first = processor.getPresetData (0);
+
+    processor.loadFactoryPreset (5);
+    setParameter (processor, "mainDynamics", first.mainDynamics > 0.5f ? 0.1f : 0.9f);
+    processor.resetToInitialSound();
+
+    EXPECT_EQ (processor.getCurrentPresetIndex(), 0);
+    EXPECT_TRUE (processor.isCurrentPresetFactory());
+    EXPECT_EQ (processor.getCurrentPresetName(), first.name);
+    EXPECT_NEAR (processor.readParameter ("mainDynamics", -1.0f), first.mainDynamics, 1.0e-3f);
+
+    // The reset also asked for a panic: the next block drops its notes and stays silent.
+    juce::AudioBuffer<float> buffer (2, 256);
+    auto chord = heldChord();
+    processor.processBlock (buffer, chord);
+    EXPECT_TRUE (chord.isEmpty());
+    EXPECT_EQ (buffer.getMagnitude (0, 256), 0.0f);
+}
+
+TEST (ProcessorFrame, ReleaseResourcesClearsTheMeters)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.prepareToPlay (44100.0, 512);
+    juce::AudioBuffer<float> buffer (2, 512);
+    for (int block = 0; block < 8; ++block)
+    {
+        auto midi = block == 0 ? heldChord() : juce::MidiBuffer {};
+        processor.processBlock (buffer, midi);
+    }
+    ASSERT_GT (processor.getOutputMeterLevels().left, 1.0e-3f);
+
+    processor.releaseResources();
+    const auto meters = processor.getOutputMeterLevels();
+    EXPECT_EQ (meters.left, 0.0f);
+    EXPECT_EQ (meters.right, 0.0f);
 }
