@@ -289,6 +289,29 @@ TEST (HostState, RestoresTheCurrentPresetIdentity)
                                                     {})));
         EXPECT_EQ (processor.getCurrentPresetIndex(), listed - 1);
     }
+
+    // An unknown index is looked up by name: in the stored category for a factory preset,
+    // among "User" otherwise (no factory preset is filed there).
+    constexpr int probeIndex = 5;
+    if (listed > probeIndex)
+    {
+        const auto probe = processor.getPresetData (probeIndex);
+        const auto lookUp = [&] (bool isFactory)
+        {
+            juce::XmlElement root ("SolvaneOrvinXParameters");
+            root.setAttribute ("currentPresetName", probe.name);
+            root.setAttribute ("currentPresetCategory", probe.category);
+            root.setAttribute ("currentPresetIsFactory", isFactory);
+            root.setAttribute ("currentPresetIndex", 9999);
+            juce::MemoryBlock block;
+            juce::AudioProcessor::copyXmlToBinary (root, block);
+            restore (processor, block);
+            return processor.getCurrentPresetIndex();
+        };
+        EXPECT_EQ (lookUp (true), probeIndex);
+        EXPECT_EQ (lookUp (false), -1);
+        EXPECT_FALSE (processor.isCurrentPresetFactory());
+    }
 }
 
 TEST (HostState, SavingWhileAPresetIsAppliedSeesOneWholeIdentity)
