@@ -314,6 +314,29 @@ TEST (HostState, RestoresTheCurrentPresetIdentity)
     }
 }
 
+TEST (HostState, RestoreHandsTheEmbeddedSeedToTheVoices)
+{
+    Preset record;
+    record.seed = 7;
+    Processor saved;
+    saved.applyPresetData (record);
+    juce::MemoryBlock block;
+    saved.getStateInformation (block);
+
+    // Same sound under another seed, then restored: it must play as the saved instance.
+    record.seed = 2;
+    Processor restored;
+    restored.applyPresetData (record);
+    restore (restored, block);
+    EXPECT_EQ (restored.captureCurrentPresetData().seed, 7);
+
+    const auto expected = renderTwoNotes (saved);
+    if (isSounding (expected))
+    {
+        EXPECT_EQ (renderTwoNotes (restored), expected);
+    }
+}
+
 TEST (HostState, SavingWhileAPresetIsAppliedSeesOneWholeIdentity)
 {
     Processor processor;
