@@ -63,10 +63,11 @@ TEST_F (Favourites, ToggleKeepsWhatAnotherInstanceAdded)
 
 TEST_F (Favourites, UserNamesWithOuterSpacesOrLineBreaksSurviveARestart)
 {
+    const auto umlaut = juce::String::charToString (0xf6);
     const std::pair<juce::String, juce::String> cases[] = {
         { "  Spaced Pad  ", "U:Spaced Pad" },
         { "Two\nLines", "U:Two Lines" },
-        { juce::String::fromUTF8 ("Gl\xc3\xb6" "ckchen"), juce::String::fromUTF8 ("U:Gl\xc3\xb6" "ckchen") },
+        { "Gl" + umlaut + "ckchen", "U:Gl" + umlaut + "ckchen" },
     };
     for (const auto& [name, storedLine] : cases)
     {
