@@ -28,6 +28,7 @@ TEST_F (Favourites, ToggleWritesTheExactFile)
     EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
     processor.loadFactoryPreset (0);
     EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    EXPECT_TRUE (favouritesFile().existsAsFile());
     EXPECT_EQ (favouritesFile().getSize(), 0);
 }
 
@@ -62,7 +63,13 @@ TEST_F (Favourites, ToggleKeepsWhatAnotherInstanceAdded)
 
 TEST_F (Favourites, UserNamesWithOuterSpacesOrLineBreaksSurviveARestart)
 {
-    for (const juce::String name : { "  Spaced Pad  ", "Two\nLines" })
+    const auto umlaut = juce::String::charToString (0xf6);
+    const std::pair<juce::String, juce::String> cases[] = {
+        { "  Spaced Pad  ", "U:Spaced Pad" },
+        { "Two\nLines", "U:Two Lines" },
+        { "Gl" + umlaut + "ckchen", "U:Gl" + umlaut + "ckchen" },
+    };
+    for (const auto& [name, storedLine] : cases)
     {
         SCOPED_TRACE (name);
         {
@@ -74,9 +81,8 @@ TEST_F (Favourites, UserNamesWithOuterSpacesOrLineBreaksSurviveARestart)
             EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
         }
 
-        juce::StringArray lines;
-        lines.addLines (favouritesFile().loadFileAsString());
-        EXPECT_EQ (lines.size(), 1);
+        // UTF-8 without a byte-order mark, one line.
+        EXPECT_EQ (fileBytes(), storedLine);
 
         SolvaneOrvinXAudioProcessor restarted;
         EXPECT_TRUE (restarted.isPresetFavourite (name, false));

@@ -178,6 +178,10 @@ TEST (HostState, RestoresAndMigratesHandWrittenBlocks)
         {"older retired target",
          stateXml ("", {{"matrix2Target", "127"}, {"matrix2Enabled", "1"}, {"matrix3Target", "128"}, {"matrix4Target", "250"}}),
          {{"matrix2Target", 0}, {"matrix2Enabled", 0}, {"matrix3Target", 127}, {"matrix4Target", 206}}},
+        {"older target half way rounds to even",
+         stateXml ("",
+                   {{"matrix5Target", "126.5"}, {"matrix5Enabled", "1"}, {"matrix6Target", "127.5"}, {"matrix6Enabled", "1"}}),
+         {{"matrix5Target", 126}, {"matrix5Enabled", 1}, {"matrix6Target", 127}, {"matrix6Enabled", 1}}},
         {"current targets",
          stateXml ("matrixTargetSchemaVersion=\"2\"",
                    {{"matrix2Target", "127"}, {"matrix2Enabled", "1"}, {"matrix3Target", "128"}}),
@@ -288,6 +292,52 @@ TEST (HostState, RestoresTheCurrentPresetIdentity)
                                                         juce::String (listed - 1) + "\" currentPresetIsFactory=\"1\"",
                                                     {})));
         EXPECT_EQ (processor.getCurrentPresetIndex(), listed - 1);
+    }
+
+    // An unknown index is looked up by name: in the stored category for a factory preset,
+    // among "User" otherwise (no factory preset is filed there).
+    constexpr int probeIndex = 5;
+    if (listed > probeIndex)
+    {
+        const auto probe = processor.getPresetData (probeIndex);
+        const auto lookUp = [&] (bool isFactory)
+        {
+            juce::XmlElement root ("SolvaneOrvinXParameters");
+            root.setAttribute ("currentPresetName", probe.name);
+            root.setAttribute ("currentPresetCategory", probe.category);
+            root.setAttribute ("currentPresetIsFactory", isFactory);
+            root.setAttribute ("currentPresetIndex", 9999);
+            juce::MemoryBlock block;
+            juce::AudioProcessor::copyXmlToBinary (root, block);
+            restore (processor, block);
+            return processor.getCurrentPresetIndex();
+        };
+        EXPECT_EQ (lookUp (true), probeIndex);
+        EXPECT_EQ (lookUp (false), -1);
+        EXPECT_FALSE (processor.isCurrentPresetFactory());
+    }
+}
+
+TEST (HostState, RestoreHandsTheEmbeddedSeedToTheVoices)
+{
+    Preset record;
+    record.seed = 7;
+    Processor saved;
+    saved.applyPresetData (record);
+    juce::MemoryBlock block;
+    saved.getStateInformation (block);
+
+    // Same sound under another seed, then restored: it must play as the saved instance.
+    record.seed = 2;
+    Processor restored;
+    restored.applyPresetData (record);
+    restore (restored, block);
+    EXPECT_EQ (restored.captureCurrentPresetData().seed, 7);
+
+    const auto expected = renderTwoNotes (saved);
+    if (isSounding (expected))
+    {
+        EXPECT_EQ (renderTwoNotes (restored), expected);
     }
 }
 

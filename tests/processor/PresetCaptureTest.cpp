@@ -182,7 +182,6 @@ TEST (PresetCapture, NonFiniteValuesEndAtTheParameterDefault)
 
 TEST (PresetCapture, SeedZeroIsKeptButPlaysAsSeedOne)
 {
-    constexpr int blockSize = 256;
     const auto render = [] (std::int64_t seed, Preset& appliedRecord)
     {
         SolvaneOrvinXAudioProcessor processor;
@@ -190,24 +189,7 @@ TEST (PresetCapture, SeedZeroIsKeptButPlaysAsSeedOne)
         record.seed = seed;
         processor.applyPresetData (record);
         appliedRecord = processor.captureCurrentPresetData();
-
-        processor.prepareToPlay (48000.0, blockSize);
-        juce::AudioBuffer<float> buffer (2, blockSize);
-        std::vector<float> samples;
-        for (int block = 0; block < 16; ++block)
-        {
-            juce::MidiBuffer midi;
-            if (block == 0)
-            {
-                midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
-                midi.addEvent (juce::MidiMessage::noteOn (1, 67, 0.6f), 17);
-            }
-            buffer.clear();
-            processor.processBlock (buffer, midi);
-            samples.insert (samples.end(), buffer.getReadPointer (0), buffer.getReadPointer (0) + blockSize);
-            samples.insert (samples.end(), buffer.getReadPointer (1), buffer.getReadPointer (1) + blockSize);
-        }
-        return samples;
+        return renderTwoNotes (processor);
     };
 
     Preset zero, one, two;
@@ -220,8 +202,7 @@ TEST (PresetCapture, SeedZeroIsKeptButPlaysAsSeedOne)
     EXPECT_EQ (withZero, withOne);
 
     // Only a sounding engine can tell two seeds apart.
-    const auto sounding = std::any_of (withOne.begin(), withOne.end(), [] (float s) { return s != 0.0f; });
-    if (sounding)
+    if (isSounding (withOne))
     {
         EXPECT_NE (withOne, withTwo);
     }

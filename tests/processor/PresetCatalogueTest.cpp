@@ -1,5 +1,7 @@
 #include "PresetLibraryFixture.h"
 
+#include <algorithm>
+
 namespace
 {
 const juce::StringArray musicalOrder { "Pads",   "Atmospheres", "FX",       "Bells & Mallets", "Leads",   "Motion",  "Plucks",
@@ -68,11 +70,14 @@ TEST_F (PresetCatalogue, UserPresetsAndFavourites)
 
     // Favourites: the 5th Leads preset, and the user pad.
     juce::String fifthLead;
+    std::vector<int> leadsWithFifthFirst;
     {
         SolvaneOrvinXAudioProcessor probe;
         const auto leads = probe.getPresetIndicesForCategory ("Leads");
         ASSERT_GE (leads.size(), 5u);
         fifthLead = probe.getPresetData (leads[4]).name;
+        leadsWithFifthFirst = leads;
+        std::rotate (leadsWithFifthFirst.begin(), leadsWithFifthFirst.begin() + 4, leadsWithFifthFirst.begin() + 5);
     }
     writeFavourites ("F:" + fifthLead + "\r\nU:Velvet Bed");
 
@@ -89,6 +94,7 @@ TEST_F (PresetCatalogue, UserPresetsAndFavourites)
 
     const auto leads = processor.getPresetIndicesForCategory ("Leads");
     EXPECT_EQ (processor.getPresetData (leads[0]).name, fifthLead);
+    EXPECT_EQ (leads, leadsWithFifthFirst);
 
     const auto favourites = processor.getPresetIndicesForCategory ("Favourites");
     ASSERT_EQ (favourites.size(), 2u);

@@ -71,6 +71,30 @@ TEST_F (PresetFiles, SameNameIgnoringCaseReplacesTheEntry)
     EXPECT_TRUE (presetFolder().getChildFile ("a.tkpreset").existsAsFile());
 }
 
+TEST_F (PresetFiles, ScanOrderDecidesWhichOfTwoCaseTwinsStays)
+{
+    // Sorted ignoring case: a, B, c, then X before x (case-only ties break case-sensitively).
+    writePresetFile ("a.tkpreset", record ("Soft Pad", "Pads"));
+    writePresetFile ("B.tkpreset", record ("SOFT PAD", "Keys"));
+    writePresetFile ("c.tkpreset", record ("Other", "Pads"));
+    writePresetFile ("x.tkpreset", record ("tie", "Pads"));
+    writePresetFile ("X.tkpreset", record ("TIE", "Keys"));
+
+    SolvaneOrvinXAudioProcessor processor;
+    const auto factoryCount = processor.getBuiltInFactoryPresetCount();
+    const std::pair<const char*, const char*> expected[] = { { "SOFT PAD", "Keys" }, { "Other", "Pads" }, { "tie", "Pads" } };
+
+    const auto users = processor.getPresetIndicesForCategory ("User");
+    ASSERT_EQ (users.size(), std::size (expected));
+    for (int j = 0; j < static_cast<int> (std::size (expected)); ++j)
+    {
+        SCOPED_TRACE (j);
+        const auto preset = processor.getPresetData (factoryCount + j);
+        EXPECT_EQ (preset.name, expected[j].first);
+        EXPECT_EQ (preset.category, expected[j].second);
+    }
+}
+
 TEST_F (PresetFiles, MissingNameAndCategoryComeFromTheFile)
 {
     const auto file = presetFolder().getChildFile ("From File Name.tkpreset");

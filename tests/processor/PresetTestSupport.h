@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 // Reading and writing record fields by parameter ID, for the preset and host-state suites.
 namespace presettest
@@ -88,6 +90,34 @@ inline Preset makeScatteredPreset (juce::Random& random)
         }
     }
     return preset;
+}
+
+// Both channels of sixteen blocks with two notes struck at the start: what a seed changes.
+inline std::vector<float> renderTwoNotes (SolvaneOrvinXAudioProcessor& processor)
+{
+    constexpr int blockSize = 256;
+    processor.prepareToPlay (48000.0, blockSize);
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    std::vector<float> samples;
+    for (int block = 0; block < 16; ++block)
+    {
+        juce::MidiBuffer midi;
+        if (block == 0)
+        {
+            midi.addEvent (juce::MidiMessage::noteOn (1, 60, 0.8f), 0);
+            midi.addEvent (juce::MidiMessage::noteOn (1, 67, 0.6f), 17);
+        }
+        buffer.clear();
+        processor.processBlock (buffer, midi);
+        for (int channel = 0; channel < 2; ++channel)
+            samples.insert (samples.end(), buffer.getReadPointer (channel), buffer.getReadPointer (channel) + blockSize);
+    }
+    return samples;
+}
+
+inline bool isSounding (const std::vector<float>& samples)
+{
+    return std::any_of (samples.begin(), samples.end(), [] (float s) { return s != 0.0f; });
 }
 
 inline void expectSameRecord (const Preset& expected, const Preset& actual)
