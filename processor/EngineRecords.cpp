@@ -209,7 +209,7 @@ constexpr FxRead fxValue (const char* parameterID, float MarloFxParameters::*fie
 using P = MarloFxParameters;
 using R = RawRecordRead;
 
-const std::array<FxRead, 38> fxReads {
+constexpr std::array<FxRead, 38> fxReads {
     fxSwitch (R::chorus, &P::chorus, true),
     fxValue ("chorusAmount", &P::chorusAmount, 0.64f),
     fxValue ("chorusRate", &P::chorusRate, 0.16f),
@@ -255,6 +255,68 @@ const std::array<FxRead, 38> fxReads {
     fxValue ("glowMix", &P::glowMix, 0.24f),
 };
 
+// The first eleven modulated reads: the three position macros, then the eight shaped ones.
+enum MainRead : int
+{
+    gestureRead,
+    ensembleCoreRead,
+    fieldRead,
+    dynamicsRead,
+    densityRead,
+    spreadRead,
+    tensionRead,
+    brightnessRead,
+    airRead,
+    attackRead,
+    releaseRead,
+    mainReadCount
+};
+
+constexpr std::array<const char*, mainReadCount> mainReadIds { "mainGesture",  "mainEnsembleCore", "mainField",
+                                                               "mainDynamics", "mainDensity",      "mainSpread",
+                                                               "mainTension",  "mainBrightness",   "mainAir",
+                                                               "mainAttack",   "mainRelease" };
+
+// Where each group of reads starts in modulatedRecordReadIds.
+constexpr int firstSoundRead = mainReadCount;
+constexpr int filter1EnabledRead = firstSoundRead + static_cast<int> (soundFloatReads.size());
+constexpr int filter2EnabledRead = filter1EnabledRead + 1;
+constexpr int firstFilterRead = filter2EnabledRead + 1;
+constexpr int performanceModeRead = firstFilterRead + static_cast<int> (filterReads.size());
+constexpr int firstFxRead = performanceModeRead + 1;
+
+constexpr int countModulatedFxReads()
+{
+    int count = 0;
+    for (const auto& read : fxReads)
+        count += read.kind == FxRead::Kind::modulated ? 1 : 0;
+    return count;
+}
+
+static_assert (firstFxRead + countModulatedFxReads() == modulatedRecordReadCount);
+
+constexpr std::array<const char*, modulatedRecordReadCount> makeModulatedReadIds()
+{
+    std::array<const char*, modulatedRecordReadCount> ids {};
+    for (size_t i = 0; i < mainReadIds.size(); ++i)
+        ids[i] = mainReadIds[i];
+    for (size_t i = 0; i < soundFloatReads.size(); ++i)
+        ids[firstSoundRead + i] = soundFloatReads[i].parameterID;
+    ids[filter1EnabledRead] = "filter1Enabled";
+    ids[filter2EnabledRead] = "filter2Enabled";
+    for (size_t i = 0; i < filterReads.size(); ++i)
+        ids[firstFilterRead + i] = filterReads[i].parameterID;
+    ids[performanceModeRead] = "performanceMode";
+
+    auto next = static_cast<size_t> (firstFxRead);
+    for (const auto& read : fxReads)
+        if (read.kind == FxRead::Kind::modulated)
+            ids[next++] = read.parameterID;
+    return ids;
+}
+
+constexpr auto modulatedReadIds = makeModulatedReadIds();
+
 float clamp01 (float x) noexcept { return std::min (std::max (x, 0.0f), 1.0f); }
 
 // Widens a macro's distance from the centre by a fixed factor, clamped back into 0..1.
@@ -269,23 +331,28 @@ float rawOrDefault (const RecordReads& reads, RawRecordRead which, float fallbac
 bool isOn (float value) noexcept { return value >= switchThreshold; }
 } // namespace
 
+const std::array<const char*, modulatedRecordReadCount>& modulatedRecordReadIds()
+{
+    return modulatedReadIds;
+}
+
 void fillEngineRecord (SolvaneEngineParameters& record, const RecordReads& reads)
 {
     const SolvaneEngineParameters declaredDefaults;
 
-    record.mainGesture = reads.modulated ("mainGesture", 0.0f);
-    record.mainEnsembleCore = reads.modulated ("mainEnsembleCore", 3.0f);
-    record.mainField = reads.modulated ("mainField", 0.0f);
+    record.mainGesture = reads.modulated (gestureRead, 0.0f);
+    record.mainEnsembleCore = reads.modulated (ensembleCoreRead, 3.0f);
+    record.mainField = reads.modulated (fieldRead, 0.0f);
 
     // The eight shaped macros are all read before any is stored.
-    const auto dynamics = reads.modulated ("mainDynamics", 0.58f);
-    const auto density = reads.modulated ("mainDensity", 0.66f);
-    const auto spread = reads.modulated ("mainSpread", 0.72f);
-    const auto tension = reads.modulated ("mainTension", 0.38f);
-    const auto brightness = reads.modulated ("mainBrightness", 0.62f);
-    const auto air = reads.modulated ("mainAir", 0.48f);
-    const auto attack = reads.modulated ("mainAttack", 0.28f);
-    const auto release = reads.modulated ("mainRelease", 0.62f);
+    const auto dynamics = reads.modulated (dynamicsRead, 0.58f);
+    const auto density = reads.modulated (densityRead, 0.66f);
+    const auto spread = reads.modulated (spreadRead, 0.72f);
+    const auto tension = reads.modulated (tensionRead, 0.38f);
+    const auto brightness = reads.modulated (brightnessRead, 0.62f);
+    const auto air = reads.modulated (airRead, 0.48f);
+    const auto attack = reads.modulated (attackRead, 0.28f);
+    const auto release = reads.modulated (releaseRead, 0.62f);
 
     record.mainDynamics = widenMacro (dynamics, 1.22f);
     record.mainDensity = widenMacro (density, 1.24f);
@@ -296,8 +363,11 @@ void fillEngineRecord (SolvaneEngineParameters& record, const RecordReads& reads
     record.mainAttack = std::pow (widenMacro (attack, 1.12f), 1.05f);
     record.mainRelease = std::min (std::max ((release - 0.75f) * 1.18f + 0.75f, 0.0f), 1.5f);
 
-    for (const auto& read : soundFloatReads)
-        record.*read.field = reads.modulated (read.parameterID, declaredDefaults.*read.field);
+    for (size_t i = 0; i < soundFloatReads.size(); ++i)
+    {
+        const auto field = soundFloatReads[i].field;
+        record.*field = reads.modulated (firstSoundRead + static_cast<int> (i), declaredDefaults.*field);
+    }
 
     float bypass = 0.0f;
     if (reads.raw (RawRecordRead::filterBypass, bypass) && isOn (bypass))
@@ -307,20 +377,22 @@ void fillEngineRecord (SolvaneEngineParameters& record, const RecordReads& reads
     }
     else
     {
-        record.filter1Enabled = isOn (reads.modulated ("filter1Enabled", 0.0f));
-        record.filter2Enabled = isOn (reads.modulated ("filter2Enabled", 0.0f));
+        record.filter1Enabled = isOn (reads.modulated (filter1EnabledRead, 0.0f));
+        record.filter2Enabled = isOn (reads.modulated (filter2EnabledRead, 0.0f));
     }
 
-    for (const auto& read : filterReads)
+    for (size_t i = 0; i < filterReads.size(); ++i)
     {
+        const auto& read = filterReads[i];
+        const auto index = firstFilterRead + static_cast<int> (i);
         if (read.choice != nullptr)
-            record.*read.choice = juce::roundToInt (reads.modulated (read.parameterID, static_cast<float> (declaredDefaults.*read.choice)));
+            record.*read.choice = juce::roundToInt (reads.modulated (index, static_cast<float> (declaredDefaults.*read.choice)));
         else
-            record.*read.value = reads.modulated (read.parameterID, declaredDefaults.*read.value);
+            record.*read.value = reads.modulated (index, declaredDefaults.*read.value);
     }
 
     record.engineGain = 1.0f;
-    record.performanceMode = juce::roundToInt (reads.modulated ("performanceMode", 1.0f));
+    record.performanceMode = juce::roundToInt (reads.modulated (performanceModeRead, 1.0f));
     record.softClipEnabled = isOn (rawOrDefault (reads, RawRecordRead::softClipEnabled, 1.0f));
     record.holdEnabled = false;
     record.sustainEnabled = false;
@@ -328,6 +400,7 @@ void fillEngineRecord (SolvaneEngineParameters& record, const RecordReads& reads
 
 void fillFxRecord (MarloFxParameters& record, const RecordReads& reads, int performanceMode)
 {
+    auto nextModulated = firstFxRead;
     for (const auto& read : fxReads)
     {
         switch (read.kind)
@@ -339,7 +412,7 @@ void fillFxRecord (MarloFxParameters& record, const RecordReads& reads, int perf
                 record.*read.choiceField = juce::roundToInt (rawOrDefault (reads, read.rawRead, read.fallback));
                 break;
             case FxRead::Kind::modulated:
-                record.*read.valueField = reads.modulated (read.parameterID, read.fallback);
+                record.*read.valueField = reads.modulated (nextModulated++, read.fallback);
                 break;
         }
     }
@@ -348,26 +421,21 @@ void fillFxRecord (MarloFxParameters& record, const RecordReads& reads, int perf
 }
 } // namespace solvane
 
-namespace
-{
-// Serves the records' reads from the processor: modulated values through the matrix, raw
-// switches and types through the pointers resolved at construction.
-class ProcessorRecordReads final : public solvane::RecordReads
+// Serves the records' reads from the processor through the reads resolved at construction:
+// modulated values through the matrix, raw switches and types through their pointers.
+class SolvaneOrvinXAudioProcessor::ProcessorRecordReads final : public solvane::RecordReads
 {
 public:
-    ProcessorRecordReads (const SolvaneOrvinXAudioProcessor& p, const std::atomic<float>* const* rawValues)
-        : processor (p), raws (rawValues)
-    {
-    }
+    explicit ProcessorRecordReads (const SolvaneOrvinXAudioProcessor& p) : processor (p) {}
 
-    float modulated (const char* parameterID, float fallback) const override
+    float modulated (int read, float fallback) const override
     {
-        return processor.readModulatedParameter (parameterID, fallback);
+        return processor.readModulated (processor.modulatedRecordValues[static_cast<size_t> (read)], fallback);
     }
 
     bool raw (solvane::RawRecordRead which, float& value) const override
     {
-        const auto* pointer = raws[static_cast<size_t> (which)];
+        const auto* pointer = processor.rawRecordValues[static_cast<size_t> (which)];
         if (pointer == nullptr)
             return false;
         value = pointer->load (std::memory_order_relaxed);
@@ -376,9 +444,7 @@ public:
 
 private:
     const SolvaneOrvinXAudioProcessor& processor;
-    const std::atomic<float>* const* raws;
 };
-} // namespace
 
 auto SolvaneOrvinXAudioProcessor::resolveRawRecordReads (juce::AudioProcessorValueTreeState& state)
     -> std::array<std::atomic<float>*, rawRecordReadCount>
@@ -390,12 +456,20 @@ auto SolvaneOrvinXAudioProcessor::resolveRawRecordReads (juce::AudioProcessorVal
     return pointers;
 }
 
+void SolvaneOrvinXAudioProcessor::resolveModulatedRecordReads()
+{
+    static_assert (solvane::modulatedRecordReadCount == modulatedRecordReadCount);
+    const auto& ids = solvane::modulatedRecordReadIds();
+    for (size_t i = 0; i < ids.size(); ++i)
+        modulatedRecordValues[i] = resolveModulatedRead (ids[i]);
+}
+
 void SolvaneOrvinXAudioProcessor::fillEngineParameters (SolvaneEngineParameters& record) const
 {
-    solvane::fillEngineRecord (record, ProcessorRecordReads (*this, rawRecordValues.data()));
+    solvane::fillEngineRecord (record, ProcessorRecordReads (*this));
 }
 
 void SolvaneOrvinXAudioProcessor::fillFxParameters (MarloFxParameters& record, int performanceMode) const
 {
-    solvane::fillFxRecord (record, ProcessorRecordReads (*this, rawRecordValues.data()), performanceMode);
+    solvane::fillFxRecord (record, ProcessorRecordReads (*this), performanceMode);
 }

@@ -29,13 +29,20 @@ inline constexpr std::array<const char*, 10> rawRecordReadIds { "filterBypass", 
                                                                 "delayType",    "reverb",          "reverbType",
                                                                 "sparkleGlowEnabled" };
 
+// The parameters read with this block's modulation for the records, in the order they are
+// read (the two filter switches included, though a filter bypass skips them). The processor
+// resolves each once; the fill functions name a read by its place in this list.
+inline constexpr int modulatedRecordReadCount = 169;
+const std::array<const char*, modulatedRecordReadCount>& modulatedRecordReadIds();
+
 class RecordReads
 {
 public:
     virtual ~RecordReads() = default;
 
-    // The parameter's value with this block's modulation, or the fallback when it is missing.
-    virtual float modulated (const char* parameterID, float fallback) const = 0;
+    // The value of read `read` (an index into modulatedRecordReadIds) with this block's
+    // modulation, or the fallback when its parameter is missing.
+    virtual float modulated (int read, float fallback) const = 0;
     // Whether the parameter exists; when it does, value receives its raw value.
     virtual bool raw (RawRecordRead which, float& value) const = 0;
 };

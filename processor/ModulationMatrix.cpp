@@ -174,14 +174,26 @@ float SolvaneOrvinXAudioProcessor::readModulatedTarget (int row, float fallback)
     return value;
 }
 
+auto SolvaneOrvinXAudioProcessor::resolveModulatedRead (const char* parameterID) const -> ModulatedRead
+{
+    ModulatedRead read;
+    read.row = findMatrixTargetIndex (parameterID);
+    if (read.row == 0 && parameterID != nullptr)
+        read.raw = apvts.getRawParameterValue (parameterID);
+    return read;
+}
+
+float SolvaneOrvinXAudioProcessor::readModulated (const ModulatedRead& read, float fallback) const
+{
+    if (read.row > 0)
+        return readModulatedTarget (read.row, fallback);
+    return loadRaw (read.raw, fallback);
+}
+
+// The block reads through reads resolved at construction; this form resolves on every call.
 float SolvaneOrvinXAudioProcessor::readModulatedParameter (const char* parameterID, float fallback) const
 {
-    if (const auto row = findMatrixTargetIndex (parameterID); row > 0)
-        return readModulatedTarget (row, fallback);
-
-    if (parameterID == nullptr)
-        return fallback;
-    return loadRaw (apvts.getRawParameterValue (parameterID), fallback);
+    return readModulated (resolveModulatedRead (parameterID), fallback);
 }
 
 void SolvaneOrvinXAudioProcessor::initialiseTargetCaches()
@@ -202,8 +214,8 @@ void SolvaneOrvinXAudioProcessor::initialiseTargetCaches()
         cache.sourceEnabled[i] = apvts.getRawParameterValue (sourceEnabledIDs[i]);
     for (size_t i = 0; i < cache.lfoShape.size(); ++i)
         cache.lfoShape[i] = apvts.getRawParameterValue (lfoShapeIDs[i]);
-    for (size_t i = 0; i < cache.settingRows.size(); ++i)
-        cache.settingRows[i] = findMatrixTargetIndex (modulationSettingFields[i].parameterID);
+    for (size_t i = 0; i < cache.settings.size(); ++i)
+        cache.settings[i] = resolveModulatedRead (modulationSettingFields[i].parameterID);
     for (size_t s = 0; s < cache.slots.size(); ++s)
     {
         cache.slots[s][slotEnabled] = apvts.getRawParameterValue (routeEnabledIDs[s]);
@@ -211,6 +223,8 @@ void SolvaneOrvinXAudioProcessor::initialiseTargetCaches()
         cache.slots[s][slotTarget] = apvts.getRawParameterValue (routeTargetIDs[s]);
         cache.slots[s][slotAmount] = apvts.getRawParameterValue (routeAmountIDs[s]);
     }
+
+    resolveModulatedRecordReads();
 }
 
 void SolvaneOrvinXAudioProcessor::updatePerformanceMidiSources (const juce::MidiBuffer& midi, int numSamples)
@@ -273,7 +287,7 @@ void SolvaneOrvinXAudioProcessor::updateModulationFrame (int numSamples, const j
         const auto setting = [this, &cache] (int index)
         {
             const auto i = static_cast<size_t> (index);
-            return readModulatedTarget (cache.settingRows[i], modulationSettingFields[i].fallback);
+            return readModulated (cache.settings[i], modulationSettingFields[i].fallback);
         };
 
         size_t enableIndex = 0;

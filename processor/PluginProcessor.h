@@ -206,25 +206,41 @@ private:
     // Modulation-source settings and matrix slots, resolved once at construction so the
     // block never looks a parameter up by its ID.
     static constexpr int modulationSettingCount = 50;
+    // A modulated read resolved once: the parameter's target row or, for a parameter that is
+    // no target, its raw-value pointer (null when missing). readModulated gives what
+    // readModulatedParameter gives for the same ID, without a lookup.
+    struct ModulatedRead
+    {
+        int row = 0;
+        std::atomic<float>* raw = nullptr;
+    };
     struct ModulationParameterCache
     {
         std::atomic<float>* bypass = nullptr;
         std::array<std::atomic<float>*, 9> sourceEnabled {};
         std::array<std::atomic<float>*, 3> lfoShape {};
-        std::array<int, modulationSettingCount> settingRows {};
+        std::array<ModulatedRead, modulationSettingCount> settings {};
         std::array<std::array<std::atomic<float>*, 4>, matrixSlotCount> slots {};
     };
     ModulationParameterCache modulationCache;
     float readModulatedTarget (int row, float fallback) const;
+    ModulatedRead resolveModulatedRead (const char* parameterID) const;
+    float readModulated (const ModulatedRead& read, float fallback) const;
 
     double sampleRate = 44100.0;
     std::atomic<bool> panicRequested { false };
 
     // Engine records: raw-value pointers of the switches and types read unmodulated, resolved
-    // once the parameter state exists (null where a parameter is missing).
+    // once the parameter state exists (null where a parameter is missing), and the modulated
+    // reads, resolved with the target caches (initialiseTargetCaches).
     static constexpr int rawRecordReadCount = 10;
+    static constexpr int modulatedRecordReadCount = 169;
     static std::array<std::atomic<float>*, rawRecordReadCount> resolveRawRecordReads (juce::AudioProcessorValueTreeState& state);
     std::array<std::atomic<float>*, rawRecordReadCount> rawRecordValues = resolveRawRecordReads (apvts);
+    std::array<ModulatedRead, modulatedRecordReadCount> modulatedRecordValues {};
+    void resolveModulatedRecordReads();
+    class ProcessorRecordReads;
+    friend struct EngineRecordsTestAccess; // fills the records as the block does
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SolvaneOrvinXAudioProcessor)
 };

@@ -22,8 +22,9 @@ public:
     float modulationOffset = 0.0f;
     mutable std::vector<std::string> modulatedReads;
 
-    float modulated (const char* parameterID, float fallback) const override
+    float modulated (int read, float fallback) const override
     {
+        const auto* parameterID = solvane::modulatedRecordReadIds()[static_cast<size_t> (read)];
         modulatedReads.emplace_back (parameterID);
         const auto found = values.find (parameterID);
         return found == values.end() ? fallback : found->second + modulationOffset;
