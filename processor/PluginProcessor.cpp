@@ -72,6 +72,11 @@ float SolvaneOrvinXAudioProcessor::outputGainForParameter (float p)
     return juce::Decibels::decibelsToGain (39.0f * pc - 36.0f);
 }
 
+float SolvaneOrvinXAudioProcessor::currentOutputLevel() const noexcept
+{
+    return outputLevelValue != nullptr ? outputLevelValue->load (std::memory_order_relaxed) : outputParameterDefault;
+}
+
 float SolvaneOrvinXAudioProcessor::readParameter (juce::StringRef parameterID, float fallback) const
 {
     if (auto* raw = apvts.getRawParameterValue (parameterID))
@@ -113,7 +118,7 @@ void SolvaneOrvinXAudioProcessor::prepareToPlay (double hostSampleRate, int samp
     modulationEngine.prepare (hostSampleRate);
     fxEngine.prepare (hostSampleRate, samplesPerBlock);
 
-    const auto gain = outputGainForParameter (readParameter ("output", outputParameterDefault));
+    const auto gain = outputGainForParameter (currentOutputLevel());
     outputGain.reset (static_cast<int> (std::floor (sampleRate * outputRampSeconds)));
     outputGain.setCurrentAndTargetValue (gain);
 
@@ -178,7 +183,7 @@ void SolvaneOrvinXAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
     SolvaneEngineParameters engineParameters;
     fillEngineParameters (engineParameters);
 
-    const auto outputParameter = readParameter ("output", outputParameterDefault);
+    const auto outputParameter = currentOutputLevel();
 
     engine.process (buffer, midiMessages, engineParameters);
 

@@ -230,6 +230,10 @@ private:
     double sampleRate = 44100.0;
     std::atomic<bool> panicRequested { false };
 
+    // The output level, read raw every block: resolved once, null if the layout lacks it.
+    std::atomic<float>* outputLevelValue = apvts.getRawParameterValue ("output");
+    float currentOutputLevel() const noexcept;
+
     // Engine records: raw-value pointers of the switches and types read unmodulated, resolved
     // once the parameter state exists (null where a parameter is missing), and the modulated
     // reads, resolved with the target caches (initialiseTargetCaches).

@@ -222,6 +222,7 @@ TEST (EngineRecords, EveryEngineFieldFollowsItsParameter)
     EXPECT_EQ (ids[3], "mainDynamics");
     EXPECT_EQ (ids.back(), "performanceMode");
 }
+
 TEST (EngineRecords, EveryModulatedFallbackIsTheParametersOwnDefault)
 {
     // Every parameter missing: each read reports the fallback it carries.
@@ -229,9 +230,9 @@ TEST (EngineRecords, EveryModulatedFallbackIsTheParametersOwnDefault)
     {
         mutable std::vector<std::pair<std::string, float>> fallbacks;
 
-        float modulated (const char* parameterID, float fallback) const override
+        float modulated (int read, float fallback) const override
         {
-            fallbacks.emplace_back (parameterID, fallback);
+            fallbacks.emplace_back (solvane::modulatedRecordReadIds()[static_cast<size_t> (read)], fallback);
             return fallback;
         }
         bool raw (RawRecordRead, float&) const override { return false; }
