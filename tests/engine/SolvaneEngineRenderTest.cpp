@@ -258,25 +258,31 @@ TEST_F (SolvaneEngineStealTest, TelemetryCountsTheReleaseTime)
 // and the engine gain, with the smoothers leaving their resting values (gain 1, macros 0.5).
 TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain)
 {
+    // Rates below 8000 Hz run at 8000 Hz; channel counts are limited to 1..2.
     struct FrameCase
     {
         int channels;
         int voiceCount;
         bool softClip;
         float engineGain;
+        double preparedRate = renderRate;
+        int preparedChannels = channels;
     };
-    const FrameCase cases[]{{2, 1, false, 1.0f}, {2, 4, true, 2.0f}, {1, 4, false, 0.6f}, {2, 12, true, 1.0f}};
+    const FrameCase cases[]{{2, 1, false, 1.0f},           {2, 4, true, 2.0f},
+                            {1, 4, false, 0.6f},           {2, 12, true, 1.0f},
+                            {2, 3, true, 1.0f, 4000.0, 3}, {1, 3, false, 1.0f, renderRate, 0}};
 
     constexpr std::int64_t seed = 99;
     constexpr int blocks = 9;
-    const auto rate = static_cast<float> (renderRate);
 
     const auto table = makeSineTable();
 
     for (const auto& c : cases)
     {
         SCOPED_TRACE (testing::Message() << c.channels << " channels, " << c.voiceCount << " voices, soft clip " << c.softClip
-                                         << ", gain " << c.engineGain);
+                                         << ", gain " << c.engineGain << ", prepared at " << c.preparedRate);
+        const auto sampleRate = std::max (c.preparedRate, 8000.0);
+        const auto rate = static_cast<float> (sampleRate);
         SolvaneEngineParameters parameters; // no noise layer: the voices draw nothing while rendering
         parameters.performanceMode = 0;
         parameters.softClipEnabled = c.softClip;
@@ -289,7 +295,7 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
         parameters.envAmpCurve = 1.0f;
 
         SolvaneEngine engine;
-        engine.prepare (renderRate, renderBlock, c.channels);
+        engine.prepare (c.preparedRate, renderBlock, c.preparedChannels);
         engine.setRandomSeed (seed);
 
         juce::Random random{seed};
@@ -299,19 +305,19 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
         {
             const auto note = 40 + 3 * v;
             firstMidi.addEvent (juce::MidiMessage::noteOn (1, note, static_cast<juce::uint8> (127)), 0);
-            voices[static_cast<size_t> (v)].start (note, 1, 1.0f, static_cast<std::uint64_t> (v + 1), parameters, renderRate,
+            voices[static_cast<size_t> (v)].start (note, 1, 1.0f, static_cast<std::uint64_t> (v + 1), parameters, sampleRate,
                                                    random);
         }
 
         SolvaneEngine::LinearSmoother gain, dynamics, brightness, air, tension;
-        gain.reset (renderRate, 0.025);
+        gain.reset (sampleRate, 0.025);
         gain.setCurrentAndTargetValue (1.0f);
         gain.setTargetValue (c.engineGain);
         for (auto [smoother, target] :
              {std::pair{&dynamics, parameters.mainDynamics}, std::pair{&brightness, parameters.mainBrightness},
               std::pair{&air, parameters.mainAir}, std::pair{&tension, parameters.mainTension}})
         {
-            smoother->reset (renderRate, 0.035);
+            smoother->reset (sampleRate, 0.035);
             smoother->setCurrentAndTargetValue (0.5f);
             smoother->setTargetValue (target);
         }
@@ -326,14 +332,14 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
             engine.process (buffer, block == 0 ? firstMidi : juce::MidiBuffer{}, parameters);
             for (auto& voice : voices)
                 if (voice.active)
-                    voice.updateForBlock (parameters, renderRate, 0.0f);
+                    voice.updateForBlock (parameters, sampleRate, 0.0f);
 
             for (int i = 0; i < renderBlock; ++i)
             {
                 float left = 0.0f, right = 0.0f, energy = 0.0f;
                 for (auto& voice : voices)
                 {
-                    const auto [l, r] = voice.render (table, renderRate, random);
+                    const auto [l, r] = voice.render (table, sampleRate, random);
                     left += l;
                     right += r;
                     energy += voice.ampLevel * voice.ampLevel;
@@ -364,6 +370,8 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
                         << "block " << block << " sample " << i;
             }
         }
+
+        EXPECT_NEAR (engine.getEnvelopeTelemetrySnapshot().voices[0].elapsedSeconds, blocks * renderBlock / rate, 1.0e-6f);
 
         // Full-level voices pile up: four settle toward 1 / sqrt (3.1), one is left alone.
         if (c.voiceCount == 1)
