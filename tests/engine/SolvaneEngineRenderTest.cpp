@@ -251,3 +251,132 @@ TEST_F (SolvaneEngineStealTest, TelemetryCountsTheReleaseTime)
     EXPECT_EQ (voiceTelemetry (5).releaseSeconds, 0.0f);
 }
 } // namespace
+
+// The frame around the voices, worked out beside the engine from voices started and updated
+// as the engine does: per sample the voice sums, the energy of their amplitude levels, the
+// voice-count compensation (4 ms down, 120 ms up), the macro level, the optional soft clip
+// and the engine gain, with the smoothers leaving their resting values (gain 1, macros 0.5).
+TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain)
+{
+    // Rates below 8000 Hz run at 8000 Hz; channel counts are limited to 1..2.
+    struct FrameCase
+    {
+        int channels;
+        int voiceCount;
+        bool softClip;
+        float engineGain;
+        double preparedRate = renderRate;
+        int preparedChannels = channels;
+    };
+    const FrameCase cases[]{{2, 1, false, 1.0f},           {2, 4, true, 2.0f},
+                            {1, 4, false, 0.6f},           {2, 12, true, 1.0f},
+                            {2, 3, true, 1.0f, 4000.0, 3}, {1, 3, false, 1.0f, renderRate, 0}};
+
+    constexpr std::int64_t seed = 99;
+    constexpr int blocks = 9;
+
+    const auto table = makeSineTable();
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.channels << " channels, " << c.voiceCount << " voices, soft clip " << c.softClip
+                                         << ", gain " << c.engineGain << ", prepared at " << c.preparedRate);
+        const auto sampleRate = std::max (c.preparedRate, 8000.0);
+        const auto rate = static_cast<float> (sampleRate);
+        SolvaneEngineParameters parameters; // no noise layer: the voices draw nothing while rendering
+        parameters.performanceMode = 0;
+        parameters.softClipEnabled = c.softClip;
+        parameters.engineGain = c.engineGain;
+        parameters.mainDynamics = 0.9f;
+        parameters.mainBrightness = 0.2f;
+        parameters.mainAir = 0.7f;
+        parameters.mainTension = 0.8f;
+        parameters.mainAttack = 0.0f;
+        parameters.envAmpCurve = 1.0f;
+
+        SolvaneEngine engine;
+        engine.prepare (c.preparedRate, renderBlock, c.preparedChannels);
+        engine.setRandomSeed (seed);
+
+        juce::Random random{seed};
+        std::vector<SolvaneVoice> voices (static_cast<size_t> (c.voiceCount));
+        juce::MidiBuffer firstMidi;
+        for (int v = 0; v < c.voiceCount; ++v)
+        {
+            const auto note = 40 + 3 * v;
+            firstMidi.addEvent (juce::MidiMessage::noteOn (1, note, static_cast<juce::uint8> (127)), 0);
+            voices[static_cast<size_t> (v)].start (note, 1, 1.0f, static_cast<std::uint64_t> (v + 1), parameters, sampleRate,
+                                                   random);
+        }
+
+        SolvaneEngine::LinearSmoother gain, dynamics, brightness, air, tension;
+        gain.reset (sampleRate, 0.025);
+        gain.setCurrentAndTargetValue (1.0f);
+        gain.setTargetValue (c.engineGain);
+        for (auto [smoother, target] :
+             {std::pair{&dynamics, parameters.mainDynamics}, std::pair{&brightness, parameters.mainBrightness},
+              std::pair{&air, parameters.mainAir}, std::pair{&tension, parameters.mainTension}})
+        {
+            smoother->reset (sampleRate, 0.035);
+            smoother->setCurrentAndTargetValue (0.5f);
+            smoother->setTargetValue (target);
+        }
+        const auto fall = 1.0f - std::exp (-1.0f / (rate * 0.004f));
+        const auto rise = 1.0f - std::exp (-1.0f / (rate * 0.12f));
+        auto compensation = 1.0f;
+        auto lowestCompensation = 1.0f;
+
+        juce::AudioBuffer<float> buffer (c.channels, renderBlock);
+        for (int block = 0; block < blocks; ++block)
+        {
+            engine.process (buffer, block == 0 ? firstMidi : juce::MidiBuffer{}, parameters);
+            for (auto& voice : voices)
+                if (voice.active)
+                    voice.updateForBlock (parameters, sampleRate, 0.0f);
+
+            for (int i = 0; i < renderBlock; ++i)
+            {
+                float left = 0.0f, right = 0.0f, energy = 0.0f;
+                for (auto& voice : voices)
+                {
+                    const auto [l, r] = voice.render (table, sampleRate, random);
+                    left += l;
+                    right += r;
+                    energy += voice.ampLevel * voice.ampLevel;
+                }
+                const auto target = energy <= 1.0f ? 1.0f : 1.0f / std::sqrt ((energy - 1.0f) * 0.7f + 1.0f);
+                compensation += (target - compensation) * (compensation <= target ? rise : fall);
+                lowestCompensation = std::min (lowestCompensation, compensation);
+
+                const auto d = dynamics.getNextValue();
+                const auto b = brightness.getNextValue();
+                const auto a = air.getNextValue();
+                const auto t = tension.getNextValue();
+                const auto g = gain.getNextValue();
+                const auto level = compensation * (0.58f + 0.52f * d) * (0.9f + 0.07f * b + 0.05f * a - 0.025f * t);
+                left *= level;
+                right *= level;
+                if (c.softClip)
+                {
+                    left = std::tanh (1.15f * left) * 1.2228615f;
+                    right = std::tanh (1.15f * right) * 1.2228615f;
+                }
+
+                const auto expectedLeft = c.channels == 2 ? g * left : (g * left + g * right) * 0.5f;
+                ASSERT_NEAR (buffer.getSample (0, i), expectedLeft, 1.0e-6f * std::max (1.0f, std::abs (expectedLeft)))
+                    << "block " << block << " sample " << i;
+                if (c.channels == 2)
+                    ASSERT_NEAR (buffer.getSample (1, i), g * right, 1.0e-6f * std::max (1.0f, std::abs (g * right)))
+                        << "block " << block << " sample " << i;
+            }
+        }
+
+        EXPECT_NEAR (engine.getEnvelopeTelemetrySnapshot().voices[0].elapsedSeconds, blocks * renderBlock / rate, 1.0e-6f);
+
+        // Full-level voices pile up: four settle toward 1 / sqrt (3.1), one is left alone.
+        if (c.voiceCount == 1)
+            EXPECT_EQ (lowestCompensation, 1.0f);
+        else
+            EXPECT_LT (lowestCompensation, 0.75f);
+    }
+}

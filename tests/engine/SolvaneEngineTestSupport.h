@@ -4,12 +4,22 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 // Drives one voice engine block by block with MIDI placed at chosen sample positions.
 namespace enginetest
 {
+// The engine's own sine table: one cycle plus the guard entry that continues it.
+inline SolvaneVoice::SineTable makeSineTable()
+{
+    SolvaneVoice::SineTable table{};
+    for (size_t i = 0; i < table.size(); ++i)
+        table[i] = std::sin (static_cast<float> (i) * (1.0f / 4096.0f) * 6.2831855f);
+    return table;
+}
+
 struct TimedMessage
 {
     juce::MidiMessage message;

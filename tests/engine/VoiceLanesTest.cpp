@@ -1,4 +1,5 @@
 #include "VoiceLanes.h"
+#include "SolvaneEngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,7 @@ namespace
 {
 namespace lanes = VoiceLanes;
 
-std::array<float, 4097> makeSineTable()
-{
-    std::array<float, 4097> table{};
-    for (size_t i = 0; i < table.size(); ++i)
-        table[i] = std::sin (static_cast<float> (i) * (1.0f / 4096.0f) * 6.2831855f);
-    return table;
-}
+using enginetest::makeSineTable;
 
 // The plain one-value lookup the lanes must match: frac, index limited to 4095, linear step.
 float scalarSine (const std::array<float, 4097>& table, float x)

@@ -1,6 +1,7 @@
 #include "SolvaneVoice.h"
 
 #include "AllocationCounter.h"
+#include "SolvaneEngineTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -10,18 +11,9 @@ namespace
 {
 constexpr double sampleRate = 48000.0;
 
-// The engine's own table: one sine cycle plus the guard entry that continues it.
-SolvaneVoice::SineTable makeSineTable()
-{
-    SolvaneVoice::SineTable table{};
-    for (size_t i = 0; i < table.size(); ++i)
-        table[i] = std::sin (static_cast<float> (i) * (1.0f / 4096.0f) * 6.2831855f);
-    return table;
-}
-
 const SolvaneVoice::SineTable& sineTable()
 {
-    static const auto table = makeSineTable();
+    static const auto table = enginetest::makeSineTable();
     return table;
 }
 

@@ -287,15 +287,28 @@ TEST_F (VoiceStart, CountTablesCentreAndBalanceThePlayers)
         SCOPED_TRACE (k);
         EXPECT_GE (voice.gainLeftByCount[k], 0.8f);
         EXPECT_LE (voice.gainLeftByCount[k], 1.25f);
+        const auto gainOf = [&voice] (int i)
+        {
+            const auto d = voice.playerDepthRandom[i];
+            return std::clamp (1.0f + 0.42f * (0.5f - d) * 2.0f * (voice.nearFarBalance - 0.5f) -
+                                   0.34f * d * (voice.stereoDepth - 0.42f),
+                               0.54f, 1.46f) *
+                   voice.playerLevel[i];
+        };
+        // The rendered players are re-centred on their gain-weighted mean pan.
+        float gainSum = 0.0f, weightedPan = 0.0f;
+        for (int i = 0; i < k; ++i)
+        {
+            gainSum += gainOf (i);
+            weightedPan += gainOf (i) * voice.playerPan[i];
+        }
+        EXPECT_NEAR (voice.panOffsetByCount[k], 0.5f - weightedPan / gainSum, 1.0e-6f);
+
         // Equal power on both sides after the normalisation, unless a limit was reached.
         float left = 0.0f, right = 0.0f;
         for (int i = 0; i < k; ++i)
         {
-            const auto d = voice.playerDepthRandom[i];
-            const auto gain = std::clamp (1.0f + 0.42f * (0.5f - d) * 2.0f * (voice.nearFarBalance - 0.5f) -
-                                              0.34f * d * (voice.stereoDepth - 0.42f),
-                                          0.54f, 1.46f) *
-                              voice.playerLevel[i];
+            const auto gain = gainOf (i);
             const auto pan = std::clamp (voice.playerPan[i] + voice.panOffsetByCount[k], 0.0f, 1.0f);
             left += gain * gain * std::pow (std::sin ((1.0f - pan) * juce::MathConstants<float>::halfPi), 2.0f);
             right += gain * gain * std::pow (std::sin (pan * juce::MathConstants<float>::halfPi), 2.0f);
