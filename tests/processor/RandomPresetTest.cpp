@@ -935,6 +935,134 @@ TEST (MovementRecipeChoice, RulesOverrideTheFallbackInOrderWithTheirChances)
     }
 }
 
+// Every juce::Random call takes exactly one step of its generator (nextInt64 two), so the
+// k-th draw of a call can be read back from a copy of the same seed.
+class DrawStream
+{
+public:
+    explicit DrawStream (juce::int64 seedToReplay) : seed (seedToReplay) {}
+
+    float unitAt (int index) const { return skipTo (index).nextFloat(); }
+    float uniformAt (int index, float low, float high) const { return low + (high - low) * unitAt (index); }
+    int pickAt (int index, int count) const { return skipTo (index).nextInt (count); }
+    bool coinAt (int index) const { return skipTo (index).nextBool(); }
+    juce::int64 int64At (int index) const { return skipTo (index).nextInt64(); }
+
+private:
+    juce::Random skipTo (int index) const
+    {
+        juce::Random random (seed);
+        for (int step = 0; step < index; ++step)
+            random.nextInt();
+        return random;
+    }
+
+    juce::int64 seed;
+};
+
+TEST (RandomPresetDraws, TakesItsDrawsInOrderAndNoneMore)
+{
+    // Per movement recipe: its draws (setups and route amounts), and its first route's
+    // source, the draw that gives that route's amount and the amount's span.
+    struct RecipeDraws
+    {
+        int draws, firstSource, firstAmountDraw;
+        float low, high;
+    };
+    constexpr RecipeDraws recipes[gen::movementRecipeCount] = {
+        {15, 1, 6, 0.22f, 0.34f}, {11, 4, 4, 0.20f, 0.34f}, {13, 2, 6, 0.20f, 0.34f}, {9, 7, 6, 0.11f, 0.20f},
+        {9, 8, 6, 0.12f, 0.22f},  {9, 3, 6, 0.18f, 0.28f},  {7, 5, 4, 0.14f, 0.25f},  {9, 9, 6, 0.08f, 0.15f},
+        {9, 1, 6, 0.18f, 0.30f},  {9, 6, 6, 0.11f, 0.20f},  {13, 4, 4, 0.16f, 0.28f}, {13, 2, 6, 0.16f, 0.27f},
+    };
+
+    juce::Random seeds (8086);
+    int recipeRuns = 0;
+    for (int run = 0; run < 400; ++run)
+    {
+        const auto seed = seeds.nextInt64();
+        SCOPED_TRACE ("run " + std::to_string (run));
+        juce::Random random (seed);
+        const auto preset = gen::makeRandomPreset (Preset{}, random, tableLookup());
+        const DrawStream stream (seed);
+
+        // Macros, then the ensemble, gesture and shape families take a fixed number of draws.
+        const auto r0 = stream.unitAt (0);
+        const auto position = r0 < 0.34f   ? 0
+                              : r0 < 0.68f ? 1
+                              : r0 < 0.76f ? 2
+                              : r0 < 0.81f ? 3
+                              : r0 < 0.90f ? 4
+                              : r0 < 0.94f ? 5
+                                           : 6;
+        ASSERT_FLOAT_EQ (preset.mainGesture, static_cast<float> (position) / 6.0f);
+        ASSERT_FLOAT_EQ (preset.mainField, stream.uniformAt (1, 0.18f, 0.82f));
+        ASSERT_FLOAT_EQ (preset.mainRelease, stream.uniformAt (9, 0.24f, 0.90f));
+        ASSERT_EQ (preset.mainEnsembleCore, stream.pickAt (10, 7));
+        ASSERT_FLOAT_EQ (preset.ensembleLowSection, stream.uniformAt (12, 0.34f, 0.80f));
+        ASSERT_FLOAT_EQ (preset.ensembleSectionWeight, stream.uniformAt (33, 0.36f, 0.82f));
+        ASSERT_FLOAT_EQ (preset.gestureBowSpeed,
+                         juce::jlimit (0.22f, 0.82f, 0.3f + 0.34f * preset.mainDynamics + 0.16f * stream.unitAt (35)));
+        ASSERT_FLOAT_EQ (preset.gestureVelocity,
+                         juce::jlimit (0.28f, 0.78f, 0.36f + 0.24f * preset.mainDynamics + 0.1f * stream.unitAt (58)));
+        const auto material = stream.pickAt (71, 5);
+        if (material == 0)
+        {
+            ASSERT_FLOAT_EQ (preset.shapeWood, stream.uniformAt (72, 0.28f, 0.54f));
+        }
+        else
+        {
+            ASSERT_FLOAT_EQ (preset.shapeWood, stream.uniformAt (72, 0.0f, 0.1f));
+        }
+        ASSERT_FLOAT_EQ (preset.shapeDrive, juce::jlimit (0.0f, 0.3f, 0.12f * preset.mainTension + 0.08f * stream.unitAt (83)));
+
+        // From here on the count depends on the branches taken.
+        auto next = 84;
+        next += (stream.unitAt (next) < 0.4f ? 1 : 2) + 21;
+        ASSERT_FLOAT_EQ (preset.envSpectralVelocity, stream.uniformAt (next - 1, 0.30f, 0.70f));
+        next += 3; // filter switches, routing, filter 1 model
+        next += stream.unitAt (next) < 0.72f ? 1 : 2;
+        next += 8; // filter 1 slope to filter 2 model
+        next += stream.unitAt (next) < 0.76f ? 1 : 2;
+        next += 19; // filter 2 slope to filterMotion
+        ASSERT_FLOAT_EQ (preset.filterMotion, stream.uniformAt (next - 1, 0.0f, 0.34f));
+        if (preset.matrixSource[0] != 1) // recipes 0 and 8 rewrite LFO 1
+        {
+            ASSERT_FLOAT_EQ (preset.lfo1Phase, stream.unitAt (next + 2));
+        }
+        if (preset.matrixSource[0] != 9) // recipe 7 rewrites Motion Env 4
+        {
+            ASSERT_FLOAT_EQ (preset.modEnv4Velocity, stream.uniformAt (next + 52, 0.0f, 0.16f));
+        }
+        next += 53;
+        ASSERT_FLOAT_EQ (preset.chorusRate, stream.uniformAt (next + (preset.chorus ? 2 : 1), 0.05f, 0.39f));
+        next += 25 + (preset.chorus || preset.ensemble || preset.dimension ? 2 : 0) + (preset.delayEnabled ? 1 : 0) +
+                (preset.sparkleGlowEnabled ? 4 : 0);
+
+        const auto budgetDraw = stream.unitAt (next++);
+        if (budgetDraw >= 0.25f)
+        {
+            // The fallback recipe is drawn before any rule is tried.
+            auto recipe = stream.pickAt (next++, gen::movementRecipeCount);
+            if ((position == 2 || position == 3 || position == 5) && stream.unitAt (next++) < 0.42f)
+                recipe = 8;
+            else if (preset.mainAttack < 0.2f && stream.unitAt (next++) < 0.3f)
+                recipe = 9;
+            else if (preset.mainField > 0.58f && stream.unitAt (next++) < 0.38f)
+                recipe = stream.coinAt (next++) ? 5 : 7;
+            else if (preset.mainAir > 0.6f && stream.unitAt (next++) < 0.34f)
+                recipe = stream.coinAt (next++) ? 6 : 11;
+            const auto& drawn = recipes[recipe];
+            ASSERT_EQ (preset.matrixSource[0], drawn.firstSource) << "recipe " << recipe;
+            const auto amount = stream.uniformAt (next + drawn.firstAmountDraw, drawn.low, drawn.high);
+            ASSERT_FLOAT_EQ (preset.matrixAmount[0], amount) << "recipe " << recipe;
+            next += drawn.draws;
+            ++recipeRuns;
+        }
+        ASSERT_EQ (preset.seed, stream.int64At (next));
+    }
+    EXPECT_GT (recipeRuns, 200);
+}
+
 TEST (RandomPresetProcessor, BuildsFromTheCurrentSoundWithoutChangingIt)
 {
     const auto run =
