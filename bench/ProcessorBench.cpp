@@ -1,11 +1,11 @@
 #include "PluginProcessor.h"
+#include "TemporaryHome.h"
 
 #include <juce_events/juce_events.h>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 
 namespace
@@ -36,30 +36,13 @@ void processBlockNoNotes (benchmark::State& state)
     }
 }
 
-juce::File& homeFolder()
-{
-    static juce::File folder;
-    return folder;
-}
-
-// The processor reads and writes its preset folder below HOME: point HOME at a fresh folder
-// first so that a benchmark run never touches the user's presets.
-void useTemporaryHome()
-{
-    char pattern[] = "/tmp/solvane-bench-home-XXXXXX";
-    if (auto* created = ::mkdtemp (pattern))
-    {
-        ::setenv ("HOME", created, 1);
-        homeFolder() = juce::File (juce::String (created));
-    }
-}
 } // namespace
 
 BENCHMARK (processBlockNoNotes)->Arg (32)->Arg (512)->Unit (benchmark::kMillisecond);
 
 int main (int argc, char** argv)
 {
-    useTemporaryHome();
+    const testsupport::ScopedTemporaryHome home;
     benchmark::Initialize (&argc, argv);
     if (benchmark::ReportUnrecognizedArguments (argc, argv))
         return 1;
@@ -69,8 +52,5 @@ int main (int argc, char** argv)
         benchmark::RunSpecifiedBenchmarks();
     }
     benchmark::Shutdown();
-
-    if (homeFolder().isDirectory())
-        homeFolder().deleteRecursively();
     return 0;
 }
