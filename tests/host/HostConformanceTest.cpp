@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "ParameterGolden.h"
 
 using hosttest::HostedPlugin;
 
@@ -72,11 +73,12 @@ TEST (HostInstance, ExposesTheParametersInCreationOrder)
     const auto& parameters = plugin->getParameters();
     ASSERT_GE (parameters.size(), ownParameterCount);
 
-    const std::pair<int, const char*> landmarks[] = {
-        { 0, "Main Gesture" }, { 11, "Output" }, { 106, "Performance Mode" }, { 384, "Matrix 12 Enabled" },
-    };
-    for (const auto& [index, name] : landmarks)
-        EXPECT_EQ (parameters[index]->getName (256), name) << "index " << index;
+    for (const auto& row : goldenparameters::goldenLayout)
+    {
+        const juce::String expected = row.use == goldenparameters::legacy ? juce::String ("Legacy (inactive) - ") + row.name
+                                                                            : juce::String (row.name);
+        EXPECT_EQ (parameters[row.index]->getName (256), expected) << "index " << row.index;
+    }
 
     int automatable = 0;
     int legacy = 0;
