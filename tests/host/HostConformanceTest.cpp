@@ -101,7 +101,7 @@ class HostRender : public ::testing::TestWithParam<std::pair<double, int>>
 {
 };
 
-TEST_P (HostRender, ProcessesNotesToFiniteSamples)
+TEST_P (HostRender, PlaysAHeldChordAudiblyWithinBounds)
 {
     const auto [sampleRate, blockSize] = GetParam();
     auto plugin = HostedPlugin::instantiate (sampleRate, blockSize);
@@ -110,14 +110,20 @@ TEST_P (HostRender, ProcessesNotesToFiniteSamples)
     plugin->prepareToPlay (sampleRate, blockSize);
     juce::AudioBuffer<float> buffer (2, blockSize);
     const int blocks = static_cast<int> (sampleRate / blockSize);
+    float peak = 0.0f;
     for (int block = 0; block < blocks; ++block)
     {
         auto midi = block == 0 ? chord (0) : juce::MidiBuffer {};
         buffer.clear();
         plugin->processBlock (buffer, midi);
         ASSERT_TRUE (hosttest::allFinite (buffer)) << "block " << block;
+        peak = std::max (peak, buffer.getMagnitude (0, blockSize));
     }
     plugin->releaseResources();
+
+    // Audible, and within the soft clip's bound raised by the output level's +3 dB at most.
+    EXPECT_GT (peak, 0.01f);
+    EXPECT_LE (peak, 1.2228615f * 1.4125376f);
 }
 
 INSTANTIATE_TEST_SUITE_P (RatesAndBlocks, HostRender,
