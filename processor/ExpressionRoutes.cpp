@@ -2,22 +2,8 @@
 #include "ModulationTargets.h"
 #include "PluginProcessor.h"
 
-#include <cstring>
-
 namespace solvane::factory
 {
-int findTargetRow (const char* parameterID) noexcept
-{
-    if (parameterID == nullptr || *parameterID == 0)
-        return 0;
-
-    const auto& rows = getMatrixTargetDescriptors();
-    for (int row = 1; row < modulationTargetRowCount; ++row)
-        if (std::strcmp (rows[static_cast<size_t> (row)].parameterID, parameterID) == 0)
-            return row;
-    return 0;
-}
-
 void setMatrixRoute (PresetData& preset, int slotIndex, int source, int targetRow, float amount) noexcept
 {
     const auto slot = static_cast<size_t> (slotIndex);

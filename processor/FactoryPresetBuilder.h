@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ModulationTargets.h"
 #include "PresetData.h"
 
 #include <array>
@@ -189,7 +190,7 @@ PresetData buildFactoryPreset (int bank, int indexInBank);
 void buildFactoryLibrary (std::vector<PresetData>& list);
 
 // Matrix helpers shared with the default expression routes; slot indices count from 0.
-int findTargetRow (const char* parameterID) noexcept;
+using solvane::findTargetRow;
 void setMatrixRoute (PresetData& preset, int slotIndex, int source, int targetRow, float amount) noexcept;
 void enableModulationSource (PresetData& preset, int source) noexcept;
 // Writes a route into a fixed slot and switches its source on; nothing when the target is unknown.

@@ -155,11 +155,7 @@ int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const char* parameterID)
 
 int SolvaneOrvinXAudioProcessor::findMatrixTargetIndex (const juce::String& parameterID) const
 {
-    const auto& rows = solvane::getMatrixTargetDescriptors();
-    for (int row = 1; row < solvane::modulationTargetRowCount; ++row)
-        if (parameterID == rows[static_cast<size_t> (row)].parameterID)
-            return row;
-    return 0;
+    return solvane::findTargetRow (parameterID.toRawUTF8());
 }
 
 float SolvaneOrvinXAudioProcessor::readModulatedTarget (int row, float fallback) const

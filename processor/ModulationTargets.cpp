@@ -1,5 +1,7 @@
 #include "ModulationTargets.h"
 
+#include <cstring>
+
 namespace solvane
 {
 const std::array<MatrixTargetDescriptor, modulationTargetRowCount>& getMatrixTargetDescriptors() noexcept
@@ -223,6 +225,18 @@ const std::array<const char*, modulationSourceCount>& getMatrixSourceNameTable()
         "Motion Env 1", "Motion Env 2", "Motion Env 3", "Motion Env 4", "Mod Wheel", "Aftertouch"
     };
     return names;
+}
+
+int findTargetRow (const char* parameterID) noexcept
+{
+    if (parameterID == nullptr || *parameterID == 0)
+        return 0;
+
+    const auto& rows = getMatrixTargetDescriptors();
+    for (int row = 1; row < modulationTargetRowCount; ++row)
+        if (std::strcmp (rows[static_cast<size_t> (row)].parameterID, parameterID) == 0)
+            return row;
+    return 0;
 }
 
 juce::StringArray makeSolvaneTargetNames()

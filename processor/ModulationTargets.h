@@ -21,6 +21,9 @@ constexpr int modulationSourceCount = 12;
 const std::array<MatrixTargetDescriptor, modulationTargetRowCount>& getMatrixTargetDescriptors() noexcept;
 const std::array<const char*, modulationSourceCount>& getMatrixSourceNameTable() noexcept;
 
+// The row 1..206 whose parameter ID equals parameterID, or 0 (none, null or empty).
+int findTargetRow (const char* parameterID) noexcept;
+
 // The 207 display names in row order, as the matrix target choice lists use them.
 juce::StringArray makeSolvaneTargetNames();
 } // namespace solvane
