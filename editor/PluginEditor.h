@@ -1,22 +1,216 @@
 #pragma once
 
+#include "AboutOverlay.h"
+#include "MacroOrb.h"
+#include "PageKnob.h"
+#include "SmallMacroKnob.h"
+#include "pages/EnvPage.h"
+#include "pages/EnvelopePage.h"
+#include "pages/FilterPage.h"
+#include "pages/FxPage.h"
+#include "pages/GesturePage.h"
+#include "pages/LfoPage.h"
+#include "pages/MatrixPage.h"
+#include "pages/MorphPage.h"
+#include "pages/MotionEnvelopePage.h"
+#include "pages/PresetsPage.h"
+#include "pages/VisionCore.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
-class SolvaneOrvinXAudioProcessor;
+#include <array>
+#include <memory>
+#include <vector>
 
-class SolvaneOrvinXAudioProcessorEditor : public juce::AudioProcessorEditor
+class SolvaneOrvinXAudioProcessor;
+struct SolvaneOrvinXPresetData;
+
+namespace solvane
+{
+// The output knob's read-out: "MUTE" at 0, else 39 v - 36 dB with one decimal.
+juce::String outputLevelText (double value);
+} // namespace solvane
+
+// The window the host opens: eleven pages on a 1180 x 772 design canvas that is scaled
+// uniformly and centred in the window.
+class SolvaneOrvinXAudioProcessorEditor : public juce::AudioProcessorEditor, private juce::Timer
 {
 public:
+    using PageKnob = solvane::PageKnob;
+    using MacroOrb = solvane::MacroOrb;
+    using SmallMacroKnob = solvane::SmallMacroKnob;
+    using VisionCore = solvane::VisionCore;
+    using AboutOverlay = solvane::AboutOverlay;
+    using GesturePage = solvane::GesturePage;
+    using MorphPage = solvane::MorphPage;
+    using EnvPage = solvane::EnvPage;
+    using EnvelopePage = solvane::EnvelopePage;
+    using FilterPage = solvane::FilterPage;
+    using LfoPage = solvane::LfoPage;
+    using MotionEnvelopePage = solvane::MotionEnvelopePage;
+    using FxPage = solvane::FxPage;
+    using MatrixPage = solvane::MatrixPage;
+    using PresetsPage = solvane::PresetsPage;
+
+    enum class Page : int
+    {
+        main = 0,
+        gesture = 1,
+        shape = 2,
+        ensemble = 3,
+        env = 4,
+        filter = 5,
+        motion = 6,
+        motionEnv = 7,
+        fx = 8,
+        matrix = 9,
+        presets = 10
+    };
+
     static constexpr int designWidth = 1180;
     static constexpr int designHeight = 772;
+    static constexpr int headerHeight = 52;
+    static constexpr int pageAreaHeight = designHeight - headerHeight;
+    static constexpr int pageCount = 11;
 
-    explicit SolvaneOrvinXAudioProcessorEditor (SolvaneOrvinXAudioProcessor& processorToEdit);
+    explicit SolvaneOrvinXAudioProcessorEditor (SolvaneOrvinXAudioProcessor& processor);
     ~SolvaneOrvinXAudioProcessorEditor() override;
 
     void paint (juce::Graphics& g) override;
+    void resized() override;
+
+    void setActivePage (Page page);
+    Page getActivePage() const noexcept { return activePage; }
+    void setMainPageVisible (bool visible);
+    void openAboutPanel();
+    void closeAboutPanel();
+
+    float getGuiScale() const;
+    juce::AffineTransform getGuiTransform() const;
+    juce::AffineTransform getMainGuiTransform() const;
+
+    // Performance mode
+    void updatePerformanceSegmentButtons();
+    void updatePerformanceRestrictedGui();
+
+    // Preset bar
+    void refreshPresetControls();
+    void updatePresetFavouriteButton();
+    void stepVisiblePreset (int direction);
+    void loadSelectedPreset();
+
+    // Preset file dialogs
+    void saveCurrentPreset();
+    void loadPresetFromDisk();
 
 private:
-    SolvaneOrvinXAudioProcessor& processor;
+    void timerCallback() override;
+    void configureControls();
+    void configurePerformanceModeControls();
+    void applyGeneratedPreset (const SolvaneOrvinXPresetData& preset, const juce::String& boxText);
+    void refreshPresetBrowser();
+    void addChildrenInStackingOrder();
+    void makeAttachments();
+    void layOutMainPageControls();
+    juce::Component* pageComponent (Page page);
+    std::array<juce::TextButton*, 11> tabButtons() noexcept;
+    std::array<SmallMacroKnob*, 13> macroKnobs() noexcept;
+    std::array<juce::TextButton*, 29> styledButtons() noexcept;
+    std::array<juce::Component*, 10> pageComponents() noexcept;
+    std::vector<juce::Component*> mainPageControls();
+
+    // The page each tab button selects, in tab order.
+    static constexpr std::array<Page, 11> tabPages{Page::main, Page::ensemble, Page::gesture, Page::shape,
+                                                   Page::env,  Page::filter,   Page::motion,  Page::motionEnv,
+                                                   Page::fx,   Page::matrix,   Page::presets};
+
+    SolvaneOrvinXAudioProcessor& processorRef;
+
+    MacroOrb gestureOrb;
+    MacroOrb fieldOrb;
+    VisionCore visionCore;
+
+    GesturePage gesturePage;
+    MorphPage morphPage;
+    EnvPage envPage;
+    EnvelopePage envelopePage;
+    FilterPage filterPage;
+    LfoPage lfoPage;
+    MotionEnvelopePage motionEnvelopePage;
+    FxPage fxPage;
+    MatrixPage matrixPage;
+    PresetsPage presetsPage;
+
+    SmallMacroKnob dynamicsKnob;
+    SmallMacroKnob densityKnob;
+    SmallMacroKnob spreadKnob;
+    SmallMacroKnob tensionKnob;
+    SmallMacroKnob brightnessKnob;
+    SmallMacroKnob airKnob;
+    SmallMacroKnob releaseKnob;
+    SmallMacroKnob chorusKnob;
+    SmallMacroKnob ensembleKnob;
+    SmallMacroKnob dimensionKnob;
+    SmallMacroKnob reverbKnob;
+    SmallMacroKnob shimmerKnob;
+    SmallMacroKnob attackKnob;
+
+    juce::Label titleLabel;
+    juce::Label subtitleLabel;
+
+    Page activePage = Page::main;
+
+    juce::TextButton mainTabButton;
+    juce::TextButton ensembleTabButton;
+    juce::TextButton gestureTabButton;
+    juce::TextButton shapeTabButton;
+    juce::TextButton envTabButton;
+    juce::TextButton filterTabButton;
+    juce::TextButton motionTabButton;
+    juce::TextButton motionEnvTabButton;
+    juce::TextButton fxTabButton;
+    juce::TextButton matrixTabButton;
+    juce::TextButton presetsTabButton;
+
+    juce::Slider outputSlider;
+
+    juce::TextButton aboutButton;
+    juce::TextButton previousPresetButton;
+    juce::TextButton nextPresetButton;
+    juce::TextButton favouriteButton;
+    juce::TextButton saveButton;
+    juce::TextButton loadButton;
+
+    juce::ComboBox categoryBox;
+    juce::ComboBox presetBox;
+
+    juce::TextButton resetButton;
+    juce::TextButton panicButton;
+    juce::TextButton inspireButton;
+    juce::TextButton evolveButton;
+
+    juce::Label performanceModeLabel;
+    juce::TextButton fullModeButton;
+    juce::TextButton optimalModeButton;
+    juce::TextButton cpuSaverModeButton;
+    juce::TextButton ultraSaverModeButton;
+
+    juce::TextButton chorusToggle;
+    juce::TextButton ensembleToggle;
+    juce::TextButton dimensionToggle;
+    juce::TextButton reverbToggle;
+
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> gestureAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> fieldAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> ensembleCoreAttachment;
+    std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment> outputAttachment;
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::SliderAttachment>> knobAttachments;
+    std::vector<std::unique_ptr<juce::AudioProcessorValueTreeState::ButtonAttachment>> toggleAttachments;
+
+    std::unique_ptr<AboutOverlay> aboutPanel;
+    std::shared_ptr<juce::FileChooser> fileChooser;
+
+    friend struct EditorTestAccess;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SolvaneOrvinXAudioProcessorEditor)
 };

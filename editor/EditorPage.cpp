@@ -1,0 +1,125 @@
+#include "EditorPage.h"
+
+#include "PluginProcessor.h"
+
+#include <cmath>
+
+namespace solvane
+{
+EditorPage::EditorPage (SolvaneOrvinXAudioProcessor& processor) : processorRef (processor)
+{
+    setOpaque (false);
+}
+
+EditorPage::~EditorPage()
+{
+    releaseAttachments();
+}
+
+void EditorPage::attachKnob (const char* parameterId, PageKnob& knob, bool showsIndicator)
+{
+    attachments.push_back (
+        std::make_unique<SliderAttachment> (processorRef.getValueTreeState(), juce::String (parameterId), knob.getSlider()));
+    if (showsIndicator)
+        indicatorKnobs.push_back ({&knob, juce::String (parameterId)});
+}
+
+void EditorPage::attachButton (const char* parameterId, juce::Button& button)
+{
+    buttonAttachments.push_back (
+        std::make_unique<ButtonAttachment> (processorRef.getValueTreeState(), juce::String (parameterId), button));
+}
+
+void EditorPage::attachComboBox (const char* parameterId, juce::ComboBox& box)
+{
+    comboBoxAttachments.push_back (
+        std::make_unique<ComboBoxAttachment> (processorRef.getValueTreeState(), juce::String (parameterId), box));
+}
+
+void EditorPage::releaseAttachments()
+{
+    stopTimer();
+    while (!attachments.empty())
+        attachments.pop_back();
+    while (!comboBoxAttachments.empty())
+        comboBoxAttachments.pop_back();
+    while (!buttonAttachments.empty())
+        buttonAttachments.pop_back();
+    indicatorKnobs.clear();
+}
+
+void EditorPage::tick (bool showing)
+{
+    if (!showing)
+        return;
+
+    advanceAnimation();
+    refreshModulationIndicators();
+    afterIndicatorRefresh();
+}
+
+void EditorPage::refreshModulationIndicators()
+{
+    for (auto& entry : indicatorKnobs)
+        entry.knob->setModulationAmount (processorRef.getModulationLedAmountForParameter (entry.parameterId));
+}
+
+void EditorPage::timerCallback()
+{
+    tick (isShowing());
+}
+
+ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight)
+{
+    const auto innerWidth = juce::jmax (bounds.getWidth() - 24, 0);
+    const auto half = innerWidth / 2;
+    const auto bandHeight = juce::jmin (bounds.getHeight(), headerHeight);
+    return {{bounds.getX() + 12, bounds.getY(), half, bandHeight},
+            {bounds.getX() + 12 + half, bounds.getY(), innerWidth - half, bandHeight}};
+}
+
+void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                      juce::Colour colour, const ModulePanelStyle& style)
+{
+    if (bounds.getWidth() <= 0 || bounds.getHeight() <= 0)
+        return;
+
+    const juce::Rectangle<float> r (static_cast<float> (bounds.getX()) + 0.5f, static_cast<float> (bounds.getY()) + 0.5f,
+                                    static_cast<float> (juce::jmax (bounds.getWidth() - 1, 0)),
+                                    static_cast<float> (juce::jmax (bounds.getHeight() - 1, 0)));
+
+    g.setColour (juce::Colours::black.withAlpha (style.shadowAlpha));
+    g.fillRoundedRectangle (r.translated (0.0f, style.shadowOffset), style.cornerSize);
+
+    juce::ColourGradient body (colour.withAlpha (style.topAlpha), r.getTopLeft(), juce::Colour (10, 13, 19).withAlpha (0.94f),
+                               r.getBottomRight(), false);
+    body.addColour (0.42, juce::Colour (14, 17, 25).withAlpha (0.90f));
+    body.addColour (0.78, juce::Colour (11, 14, 21).withAlpha (0.94f));
+    g.setGradientFill (body);
+    g.fillRoundedRectangle (r, style.cornerSize);
+
+    const auto reduced = [] (juce::Rectangle<float> rect, float d)
+    {
+        return juce::Rectangle<float> (rect.getX() + d, rect.getY() + d, juce::jmax (rect.getWidth() - 2.0f * d, 0.0f),
+                                       juce::jmax (rect.getHeight() - 2.0f * d, 0.0f));
+    };
+    g.setColour (colour.withAlpha (style.borderAlpha));
+    g.drawRoundedRectangle (reduced (r, 0.5f), style.cornerSize, style.borderThickness);
+    g.setColour (juce::Colours::white.withAlpha (style.innerBorderAlpha));
+    g.drawRoundedRectangle (reduced (r, 2.0f), style.innerCornerSize, 1.0f);
+
+    const auto header = moduleHeaderBoxes (bounds, style.headerHeight);
+    g.setFont (juce::Font (style.titleFontHeight));
+    g.setColour (colour.brighter (style.titleBrightness).withAlpha (style.titleAlpha));
+    g.drawFittedText (title, header.title, juce::Justification::centredLeft, 1);
+    g.setFont (juce::Font (style.subtitleFontHeight));
+    g.setColour (juce::Colours::white.withAlpha (style.subtitleAlpha));
+    g.drawFittedText (subtitle, header.subtitle, juce::Justification::centredRight, 1);
+}
+
+float displayOutputLevel (float left, float right)
+{
+    const auto peak = juce::jmax (left, right, 0.0f);
+    return juce::jmin (1.0f, 1.32f * std::sqrt (peak));
+}
+} // namespace solvane

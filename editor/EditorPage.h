@@ -1,0 +1,104 @@
+#pragma once
+
+#include "PageKnob.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <memory>
+#include <vector>
+
+class SolvaneOrvinXAudioProcessor;
+
+namespace solvane
+{
+// The frame every tab page shares: the processor, the knob attachments, a timer that works
+// only while the page shows, and the refresh of the knobs' modulation indicators.
+class EditorPage : public juce::Component, private juce::Timer
+{
+public:
+    using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
+    using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;
+    using ComboBoxAttachment = juce::AudioProcessorValueTreeState::ComboBoxAttachment;
+
+    explicit EditorPage (SolvaneOrvinXAudioProcessor& processor);
+    ~EditorPage() override;
+
+    // One timer tick. `showing` stands for isShowing(), so tests can tick a page without a
+    // window; a tick of a page that is not showing does nothing at all.
+    void tick (bool showing);
+
+protected:
+    // Binds the knob's slider to the parameter; with showsIndicator the timer feeds the knob
+    // the parameter's live modulation amount.
+    void attachKnob (const char* parameterId, PageKnob& knob, bool showsIndicator = true);
+    void attachButton (const char* parameterId, juce::Button& button);
+    void attachComboBox (const char* parameterId, juce::ComboBox& box);
+
+    // Every page's destructor calls this first: the attachments must go while the controls
+    // they bind still exist.
+    void releaseAttachments();
+
+    void startPageTimer (int hz) { startTimerHz (hz); }
+    void stopPageTimer() { stopTimer(); }
+
+    // Runs before the indicator refresh of a showing tick (animation steps, history feeds).
+    virtual void advanceAnimation() {}
+    // Runs after the indicator refresh of a showing tick (repaints of live displays).
+    virtual void afterIndicatorRefresh() {}
+
+    void refreshModulationIndicators();
+
+    SolvaneOrvinXAudioProcessor& processorRef;
+    std::vector<std::unique_ptr<SliderAttachment>> attachments;
+    std::vector<std::unique_ptr<ButtonAttachment>> buttonAttachments;
+    std::vector<std::unique_ptr<ComboBoxAttachment>> comboBoxAttachments;
+
+private:
+    void timerCallback() override;
+
+    struct IndicatorKnob
+    {
+        PageKnob* knob = nullptr;
+        juce::String parameterId;
+    };
+    std::vector<IndicatorKnob> indicatorKnobs;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPage)
+};
+
+// The values of a module panel. The defaults are the reference panel; pages whose panel
+// differs set their own values.
+struct ModulePanelStyle
+{
+    float cornerSize = 12.0f;
+    float shadowAlpha = 0.30f;
+    float shadowOffset = 3.0f;
+    float topAlpha = 0.10f;
+    float borderAlpha = 0.28f;
+    float borderThickness = 1.2f;
+    float innerBorderAlpha = 0.06f;
+    float innerCornerSize = 10.0f;
+    int headerHeight = 24;
+    float titleFontHeight = 11.6f;
+    float titleBrightness = 0.18f;
+    float titleAlpha = 0.86f;
+    float subtitleFontHeight = 9.4f;
+    float subtitleAlpha = 0.38f;
+};
+
+// Draws one module panel: shadow, gradient body, border, inner border, and a header band with
+// the title at the left and the subtitle at the right.
+void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                      juce::Colour colour, const ModulePanelStyle& style = {});
+
+// The title and subtitle boxes of a module's header band.
+struct ModuleHeader
+{
+    juce::Rectangle<int> title;
+    juce::Rectangle<int> subtitle;
+};
+ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight = 24);
+
+// Output level of the mapping pages' displays: min(1, 1.32 sqrt(max(left, right, 0))).
+float displayOutputLevel (float left, float right);
+} // namespace solvane

@@ -1,0 +1,9 @@
+#include "PluginEditor.h"
+
+#include "PluginProcessor.h"
+
+void SolvaneOrvinXAudioProcessorEditor::configurePerformanceModeControls() {}
+
+void SolvaneOrvinXAudioProcessorEditor::updatePerformanceSegmentButtons() {}
+
+void SolvaneOrvinXAudioProcessorEditor::updatePerformanceRestrictedGui() {}

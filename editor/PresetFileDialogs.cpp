@@ -1,0 +1,7 @@
+#include "PluginEditor.h"
+
+#include "PluginProcessor.h"
+
+void SolvaneOrvinXAudioProcessorEditor::saveCurrentPreset() {}
+
+void SolvaneOrvinXAudioProcessorEditor::loadPresetFromDisk() {}

@@ -1,0 +1,246 @@
+#pragma once
+
+#include "PluginEditor.h"
+#include "PluginProcessor.h"
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+// Reaches the editor's private members for tests.
+struct EditorTestAccess
+{
+    using Editor = SolvaneOrvinXAudioProcessorEditor;
+
+    static void tick (Editor& e) { e.timerCallback(); }
+    static auto tabButtons (Editor& e) { return e.tabButtons(); }
+    static auto macroKnobs (Editor& e) { return e.macroKnobs(); }
+    static auto styledButtons (Editor& e) { return e.styledButtons(); }
+    static auto pageComponents (Editor& e) { return e.pageComponents(); }
+    static auto mainPageControls (Editor& e) { return e.mainPageControls(); }
+    static juce::Component* pageComponent (Editor& e, Editor::Page page) { return e.pageComponent (page); }
+
+    static Editor::MacroOrb& gestureOrb (Editor& e) { return e.gestureOrb; }
+    static Editor::MacroOrb& fieldOrb (Editor& e) { return e.fieldOrb; }
+    static Editor::VisionCore& visionCore (Editor& e) { return e.visionCore; }
+    static Editor::GesturePage& gesturePage (Editor& e) { return e.gesturePage; }
+    static Editor::MorphPage& morphPage (Editor& e) { return e.morphPage; }
+    static Editor::EnvPage& envPage (Editor& e) { return e.envPage; }
+    static Editor::EnvelopePage& envelopePage (Editor& e) { return e.envelopePage; }
+    static Editor::FilterPage& filterPage (Editor& e) { return e.filterPage; }
+    static Editor::LfoPage& lfoPage (Editor& e) { return e.lfoPage; }
+    static Editor::MotionEnvelopePage& motionEnvelopePage (Editor& e) { return e.motionEnvelopePage; }
+    static Editor::FxPage& fxPage (Editor& e) { return e.fxPage; }
+    static Editor::MatrixPage& matrixPage (Editor& e) { return e.matrixPage; }
+    static Editor::PresetsPage& presetsPage (Editor& e) { return e.presetsPage; }
+
+    static juce::Label& titleLabel (Editor& e) { return e.titleLabel; }
+    static juce::Label& subtitleLabel (Editor& e) { return e.subtitleLabel; }
+    static juce::Label& performanceModeLabel (Editor& e) { return e.performanceModeLabel; }
+    static juce::Slider& outputSlider (Editor& e) { return e.outputSlider; }
+    static juce::ComboBox& categoryBox (Editor& e) { return e.categoryBox; }
+    static juce::ComboBox& presetBox (Editor& e) { return e.presetBox; }
+    static juce::TextButton& aboutButton (Editor& e) { return e.aboutButton; }
+    static juce::TextButton& previousPresetButton (Editor& e) { return e.previousPresetButton; }
+    static juce::TextButton& nextPresetButton (Editor& e) { return e.nextPresetButton; }
+    static juce::TextButton& favouriteButton (Editor& e) { return e.favouriteButton; }
+    static juce::TextButton& saveButton (Editor& e) { return e.saveButton; }
+    static juce::TextButton& loadButton (Editor& e) { return e.loadButton; }
+    static juce::TextButton& resetButton (Editor& e) { return e.resetButton; }
+    static juce::TextButton& panicButton (Editor& e) { return e.panicButton; }
+    static juce::TextButton& inspireButton (Editor& e) { return e.inspireButton; }
+    static juce::TextButton& evolveButton (Editor& e) { return e.evolveButton; }
+    static juce::TextButton& fullModeButton (Editor& e) { return e.fullModeButton; }
+    static juce::TextButton& optimalModeButton (Editor& e) { return e.optimalModeButton; }
+    static juce::TextButton& cpuSaverModeButton (Editor& e) { return e.cpuSaverModeButton; }
+    static juce::TextButton& ultraSaverModeButton (Editor& e) { return e.ultraSaverModeButton; }
+    static juce::TextButton& chorusToggle (Editor& e) { return e.chorusToggle; }
+    static juce::TextButton& ensembleToggle (Editor& e) { return e.ensembleToggle; }
+    static juce::TextButton& dimensionToggle (Editor& e) { return e.dimensionToggle; }
+    static juce::TextButton& reverbToggle (Editor& e) { return e.reverbToggle; }
+    static solvane::AboutOverlay* aboutPanel (Editor& e) { return e.aboutPanel.get(); }
+    static std::shared_ptr<juce::FileChooser> fileChooser (Editor& e) { return e.fileChooser; }
+};
+
+namespace editortest
+{
+using Editor = SolvaneOrvinXAudioProcessorEditor;
+using Page = Editor::Page;
+
+// A processor and, on request, its editor. Every editor test process has HOME in a fresh
+// temporary folder (the test main sets it before any processor exists).
+class EditorFixture : public ::testing::Test
+{
+protected:
+    Editor& openEditor()
+    {
+        editor.reset (static_cast<Editor*> (processor->createEditor()));
+        return *editor;
+    }
+
+    void closeEditor() { editor.reset(); }
+
+    void TearDown() override { closeEditor(); }
+
+    // Writes a parameter as a host would (normalised value, notifying listeners).
+    void setParameter (const juce::String& id, float plainValue)
+    {
+        auto* parameter = processor->getValueTreeState().getParameter (id);
+        ASSERT_NE (parameter, nullptr) << id;
+        parameter->setValueNotifyingHost (parameter->convertTo0to1 (plainValue));
+    }
+
+    float rawValue (const juce::String& id) const
+    {
+        auto* value = processor->getValueTreeState().getRawParameterValue (id);
+        return value != nullptr ? value->load() : -12345.0f;
+    }
+
+    // Renders a few blocks with a held chord so that meters and read-outs move.
+    void playChord (int blocks = 8, int blockSize = 512, double sampleRate = 48000.0)
+    {
+        if (!prepared)
+        {
+            processor->prepareToPlay (sampleRate, blockSize);
+            prepared = true;
+        }
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        for (int block = 0; block < blocks; ++block)
+        {
+            juce::MidiBuffer midi;
+            if (!chordStarted)
+            {
+                for (int note : {48, 55, 60, 64, 67})
+                    midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 0);
+                chordStarted = true;
+            }
+            buffer.clear();
+            processor->processBlock (buffer, midi);
+        }
+    }
+
+    std::unique_ptr<SolvaneOrvinXAudioProcessor> processor = std::make_unique<SolvaneOrvinXAudioProcessor>();
+    std::unique_ptr<Editor> editor;
+    bool prepared = false;
+    bool chordStarted = false;
+};
+
+// A mouse event on `component` at a point in its own coordinates, from the main mouse source.
+inline juce::MouseEvent mouseEventAt (juce::Component& component, juce::Point<float> position,
+                                      juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier, int clickCount = 1)
+{
+    auto source = juce::Desktop::getInstance().getMainMouseSource();
+    const auto now = juce::Time::getCurrentTime();
+    return juce::MouseEvent (source, position, modifiers, juce::MouseInputSource::defaultPressure,
+                             juce::MouseInputSource::defaultOrientation, juce::MouseInputSource::defaultRotation,
+                             juce::MouseInputSource::defaultTiltX, juce::MouseInputSource::defaultTiltY, &component, &component,
+                             now, position, now, clickCount, false);
+}
+
+// A press, drags through `path` and a release, sent straight to the component's handlers.
+inline void dragThrough (juce::Component& component, const std::vector<juce::Point<float>>& path,
+                         juce::ModifierKeys modifiers = juce::ModifierKeys::leftButtonModifier)
+{
+    if (path.empty())
+        return;
+    component.mouseDown (mouseEventAt (component, path.front(), modifiers));
+    for (size_t i = 1; i < path.size(); ++i)
+        component.mouseDrag (mouseEventAt (component, path[i], modifiers));
+    component.mouseUp (mouseEventAt (component, path.back(), modifiers));
+}
+
+// Records the change gestures and values a parameter reports, as a host sees them.
+class GestureRecorder : private juce::AudioProcessorParameter::Listener
+{
+public:
+    enum class Kind
+    {
+        begin,
+        set,
+        end
+    };
+    struct Event
+    {
+        Kind kind;
+        float value;
+    };
+
+    GestureRecorder (SolvaneOrvinXAudioProcessor& processor, const juce::String& parameterId)
+        : parameter (processor.getValueTreeState().getParameter (parameterId))
+    {
+        if (parameter != nullptr)
+            parameter->addListener (this);
+    }
+
+    ~GestureRecorder() override
+    {
+        if (parameter != nullptr)
+            parameter->removeListener (this);
+    }
+
+    int count (Kind kind) const
+    {
+        int n = 0;
+        for (auto& event : events)
+            n += event.kind == kind ? 1 : 0;
+        return n;
+    }
+    int begins() const { return count (Kind::begin); }
+    int ends() const { return count (Kind::end); }
+    int sets() const { return count (Kind::set); }
+    bool balanced() const { return begins() == ends(); }
+
+    std::vector<Event> events;
+
+private:
+    void parameterValueChanged (int, float newValue) override { events.push_back ({Kind::set, newValue}); }
+    void parameterGestureChanged (int, bool starting) override { events.push_back ({starting ? Kind::begin : Kind::end, 0.0f}); }
+
+    juce::RangedAudioParameter* parameter = nullptr;
+};
+
+// Paints a component (and its children) into an image at `scale` and reads pixels from it.
+class PixelProbe
+{
+public:
+    explicit PixelProbe (juce::Component& component, float scale = 1.0f)
+        : image (component.createComponentSnapshot (component.getLocalBounds(), true, scale)), scaleFactor (scale)
+    {
+    }
+
+    // The colour at a point in the component's own coordinates.
+    juce::Colour at (float x, float y) const
+    {
+        return image.getPixelAt (juce::roundToInt (x * scaleFactor), juce::roundToInt (y * scaleFactor));
+    }
+
+    float brightness (float x, float y) const { return at (x, y).getPerceivedBrightness(); }
+
+    const juce::Image& getImage() const { return image; }
+
+private:
+    juce::Image image;
+    float scaleFactor;
+};
+
+// True when the two images hold the same bytes.
+inline bool sameImage (const juce::Image& a, const juce::Image& b)
+{
+    if (a.getWidth() != b.getWidth() || a.getHeight() != b.getHeight())
+        return false;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+            if (a.getPixelAt (x, y) != b.getPixelAt (x, y))
+                return false;
+    return true;
+}
+
+// The window rectangle a child covers: its design bounds through its transform.
+inline juce::Rectangle<float> windowRectangle (const juce::Component& child)
+{
+    return child.getBounds().toFloat().transformedBy (child.getTransform());
+}
+} // namespace editortest
