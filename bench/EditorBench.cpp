@@ -1,0 +1,133 @@
+#include "EditorTestAccess.h"
+#include "PluginProcessor.h"
+#include "TemporaryHome.h"
+
+#include <juce_events/juce_events.h>
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+namespace
+{
+using Editor = SolvaneOrvinXAudioProcessorEditor;
+using Page = Editor::Page;
+
+constexpr double benchSampleRate = 48000.0;
+constexpr int blockSize = 512;
+
+struct PageCase
+{
+    Page page;
+    const char* name;
+    int timerHz;
+};
+
+constexpr PageCase pageCases[] = {
+    {Page::main, "Main", 30},       {Page::ensemble, "Ensemble", 20},
+    {Page::gesture, "Gesture", 24}, {Page::shape, "Shape", 30},
+    {Page::env, "Env", 24},         {Page::filter, "Filter", 30},
+    {Page::motion, "Motion", 30},   {Page::motionEnv, "MotionEnv", 24},
+    {Page::fx, "Fx", 30},           {Page::matrix, "Matrix", 30},
+    {Page::presets, "Presets", 8},
+};
+
+// A processor playing a held chord, and its editor showing one page.
+struct PlayingEditor
+{
+    PlayingEditor (Page page, int width, int height)
+    {
+        processor->prepareToPlay (benchSampleRate, blockSize);
+        juce::MidiBuffer midi;
+        for (int note : {48, 55, 60, 64, 67})
+            midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), 0);
+        processBlock (midi);
+        editor.reset (static_cast<Editor*> (processor->createEditor()));
+        editor->setSize (width, height);
+        editor->setActivePage (page);
+    }
+
+    ~PlayingEditor()
+    {
+        editor.reset();
+        processor.reset();
+    }
+
+    void processBlock (juce::MidiBuffer& midi)
+    {
+        juce::ScopedNoDenormals noDenormals;
+        buffer.clear();
+        processor->processBlock (buffer, midi);
+    }
+
+    // What the message thread does per frame of the page: its timer's tick, then a paint.
+    void tickAndPaint (juce::Image& image, Page page)
+    {
+        if (page == Page::main)
+            EditorTestAccess::tick (*editor);
+        else if (auto* component = dynamic_cast<solvane::EditorPage*> (EditorTestAccess::pageComponent (*editor, page)))
+            component->tick (true);
+
+        juce::Graphics g (image);
+        editor->paintEntireComponent (g, true);
+    }
+
+    juce::AudioBuffer<float> buffer{2, blockSize};
+    std::unique_ptr<SolvaneOrvinXAudioProcessor> processor = std::make_unique<SolvaneOrvinXAudioProcessor>();
+    std::unique_ptr<Editor> editor;
+};
+
+// Milliseconds per frame of one page at a window scale, drawn with the software renderer as
+// JUCE draws on Linux; "core_share" is the share of one core the page's timer rate costs.
+void renderPage (benchmark::State& state, PageCase pageCase, int scale)
+{
+    const auto width = Editor::designWidth * scale;
+    const auto height = Editor::designHeight * scale;
+    PlayingEditor playing (pageCase.page, width, height);
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    juce::MidiBuffer noMidi;
+
+    double paintMilliseconds = 0.0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        playing.processBlock (noMidi);
+        state.ResumeTiming();
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        playing.tickAndPaint (image, pageCase.page);
+        paintMilliseconds += juce::Time::getMillisecondCounterHiRes() - start;
+        benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+    }
+
+    const auto perFrame = paintMilliseconds / static_cast<double> (juce::jmax<benchmark::IterationCount> (state.iterations(), 1));
+    state.counters["ms_per_frame"] = perFrame;
+    state.counters["core_share"] = perFrame * pageCase.timerHz / 1000.0;
+}
+
+void registerPageBenchmarks()
+{
+    for (const auto& pageCase : pageCases)
+        for (int scale : {1, 2})
+            benchmark::RegisterBenchmark (
+                (juce::String ("renderPage/") + pageCase.name + "/scale" + juce::String (scale)).toRawUTF8(),
+                [pageCase, scale] (benchmark::State& state) { renderPage (state, pageCase, scale); })
+                ->Unit (benchmark::kMillisecond)
+                ->MinTime (0.5);
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    const testsupport::ScopedTemporaryHome home;
+    benchmark::Initialize (&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments (argc, argv))
+        return 1;
+
+    {
+        juce::ScopedJuceInitialiser_GUI juce;
+        registerPageBenchmarks();
+        benchmark::RunSpecifiedBenchmarks();
+    }
+    benchmark::Shutdown();
+    return 0;
+}
