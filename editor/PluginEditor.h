@@ -73,6 +73,11 @@ public:
     static constexpr int pageAreaHeight = designHeight - headerHeight;
     static constexpr int pageCount = 11;
 
+    // The page each tab button selects, in tab order.
+    static constexpr std::array<Page, 11> tabPages{Page::main, Page::ensemble, Page::gesture, Page::shape,
+                                                   Page::env,  Page::filter,   Page::motion,  Page::motionEnv,
+                                                   Page::fx,   Page::matrix,   Page::presets};
+
     explicit SolvaneOrvinXAudioProcessorEditor (SolvaneOrvinXAudioProcessor& processor);
     ~SolvaneOrvinXAudioProcessorEditor() override;
 
@@ -118,11 +123,6 @@ private:
     std::array<juce::TextButton*, 29> styledButtons() noexcept;
     std::array<juce::Component*, 10> pageComponents() noexcept;
     std::vector<juce::Component*> mainPageControls();
-
-    // The page each tab button selects, in tab order.
-    static constexpr std::array<Page, 11> tabPages{Page::main, Page::ensemble, Page::gesture, Page::shape,
-                                                   Page::env,  Page::filter,   Page::motion,  Page::motionEnv,
-                                                   Page::fx,   Page::matrix,   Page::presets};
 
     SolvaneOrvinXAudioProcessor& processorRef;
 

@@ -10,7 +10,7 @@ constexpr int ownParameterCount = 385;
 juce::MidiBuffer chord (int sampleOffset)
 {
     juce::MidiBuffer midi;
-    for (const auto note : { 48, 55, 60, 64, 67 })
+    for (const auto note : {48, 55, 60, 64, 67})
         midi.addEvent (juce::MidiMessage::noteOn (1, note, 0.8f), sampleOffset);
     return midi;
 }
@@ -75,8 +75,8 @@ TEST (HostInstance, ExposesTheParametersInCreationOrder)
 
     for (const auto& row : goldenparameters::goldenLayout)
     {
-        const juce::String expected = row.use == goldenparameters::legacy ? juce::String ("Legacy (inactive) - ") + row.name
-                                                                            : juce::String (row.name);
+        const juce::String expected =
+            row.use == goldenparameters::legacy ? juce::String ("Legacy (inactive) - ") + row.name : juce::String (row.name);
         EXPECT_EQ (parameters[row.index]->getName (256), expected) << "index " << row.index;
     }
 
@@ -113,7 +113,7 @@ TEST_P (HostRender, PlaysAHeldChordAudiblyWithinBounds)
     float peak = 0.0f;
     for (int block = 0; block < blocks; ++block)
     {
-        auto midi = block == 0 ? chord (0) : juce::MidiBuffer {};
+        auto midi = block == 0 ? chord (0) : juce::MidiBuffer{};
         buffer.clear();
         plugin->processBlock (buffer, midi);
         ASSERT_TRUE (hosttest::allFinite (buffer)) << "block " << block;
@@ -139,7 +139,7 @@ TEST (HostState, RestoresIntoAnotherInstance)
 
     auto& firstParameters = first->getParameters();
     // Legal values only: a switch would snap anything else, and the host keeps what it sent.
-    const std::pair<int, float> changes[] = { { 2, 0.0f }, { 11, 0.5f }, { 100, 0.0f }, { 213, 1.0f }, { 307, 1.0f } };
+    const std::pair<int, float> changes[] = {{2, 0.0f}, {11, 0.5f}, {100, 0.0f}, {213, 1.0f}, {307, 1.0f}};
     for (const auto& [index, value] : changes)
         firstParameters[index]->setValueNotifyingHost (value);
 
@@ -154,18 +154,40 @@ TEST (HostState, RestoresIntoAnotherInstance)
             << firstParameters[i]->getName (256);
 }
 
-TEST (HostInstance, OpensAndClosesTheEditor)
+TEST (HostInstance, OpensTheEditorOnTheDesktopResizesItAndOpensItAgain)
 {
     auto plugin = HostedPlugin::instantiate();
     ASSERT_NE (plugin, nullptr);
     ASSERT_TRUE (plugin->hasEditor());
 
+    const auto settle = [] { juce::MessageManager::getInstance()->runDispatchLoopUntil (150); };
+
     for (int round = 0; round < 2; ++round)
     {
+        SCOPED_TRACE (round);
         std::unique_ptr<juce::AudioProcessorEditor> editor (plugin->createEditorIfNeeded());
         ASSERT_NE (editor, nullptr);
         EXPECT_EQ (editor->getWidth(), 1180);
         EXPECT_EQ (editor->getHeight(), 772);
-        plugin->editorBeingDeleted (editor.get());
+
+        editor->addToDesktop (0);
+        editor->setVisible (true);
+        settle();
+        EXPECT_TRUE (editor->isShowing());
+
+        for (auto size : {juce::Point<int> (885, 579), juce::Point<int> (2360, 1544), juce::Point<int> (1180, 772)})
+        {
+            editor->setSize (size.x, size.y);
+            settle();
+            EXPECT_NEAR (editor->getWidth(), size.x, 1);
+            EXPECT_NEAR (editor->getHeight(), size.y, 1);
+        }
+
+        // Closed as a host closes its window: hidden, then deleted while still on the desktop.
+        editor->setVisible (false);
+        settle();
+        editor.reset();
+        settle();
+        EXPECT_EQ (plugin->getActiveEditor(), nullptr);
     }
 }
