@@ -19,6 +19,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,6 +30,28 @@ namespace solvane
 {
 // The output knob's read-out: "MUTE" at 0, else 39 v - 36 dB with one decimal.
 juce::String outputLevelText (double value);
+
+// What a preset file dialog opens with.
+struct PresetFileRequest
+{
+    juce::String title;
+    juce::File initialFile;
+    juce::String pattern;
+    int flags = 0;
+};
+
+PresetFileRequest presetSaveRequest (const juce::File& presetFolder, const juce::String& currentName);
+PresetFileRequest presetLoadRequest (const juce::File& presetFolder);
+
+// The file with the preset extension: appended when it has none, replacing any other.
+juce::File withPresetExtension (const juce::File& file);
+
+// The mark before a name in the preset box: a filled star for a favourite, else a hollow one.
+juce::String favouriteMark (bool isFavourite);
+
+// The preset box's ID after stepping by delta with wrap-around; with no valid selection the
+// step starts from the current preset's position (0 when it isn't listed).
+int steppedPresetId (int selectedId, int currentPosition, int delta, int count);
 } // namespace solvane
 
 // The window the host opens: eleven pages on a 1180 x 772 design canvas that is scaled
@@ -108,12 +131,22 @@ public:
     void saveCurrentPreset();
     void loadPresetFromDisk();
 
+    // Opens a file dialog and later hands its result (an empty file when cancelled) to onResult.
+    // Empty: the system's dialog; tests put their own here.
+    using FileDialogLauncher = std::function<void (const solvane::PresetFileRequest&, std::function<void (const juce::File&)>)>;
+    FileDialogLauncher fileDialogLauncher;
+
 private:
     void timerCallback() override;
     void configureControls();
     void configurePerformanceModeControls();
     void applyGeneratedPreset (const SolvaneOrvinXPresetData& preset, const juce::String& boxText);
     void refreshPresetBrowser();
+    void launchFileDialog (const solvane::PresetFileRequest& request, std::function<void (const juce::File&)> onResult);
+    static void handleSaveResult (juce::Component::SafePointer<SolvaneOrvinXAudioProcessorEditor> editor,
+                                  const juce::File& result);
+    static void handleLoadResult (juce::Component::SafePointer<SolvaneOrvinXAudioProcessorEditor> editor,
+                                  const juce::File& result);
     void addChildrenInStackingOrder();
     void makeAttachments();
     void layOutMainPageControls();

@@ -2,10 +2,100 @@
 
 #include "PluginProcessor.h"
 
-void SolvaneOrvinXAudioProcessorEditor::refreshPresetControls() {}
+namespace
+{
+const juce::String defaultCategory{"All Sounds"};
 
-void SolvaneOrvinXAudioProcessorEditor::updatePresetFavouriteButton() {}
+juce::String displayedCategory (const juce::ComboBox& box)
+{
+    const auto text = box.getText();
+    return text.isEmpty() ? defaultCategory : text;
+}
+} // namespace
 
-void SolvaneOrvinXAudioProcessorEditor::stepVisiblePreset (int) {}
+namespace solvane
+{
+juce::String favouriteMark (bool isFavourite)
+{
+    return juce::String::fromUTF8 (isFavourite ? "\xe2\x98\x85 " : "\xe2\x98\x86 ");
+}
 
-void SolvaneOrvinXAudioProcessorEditor::loadSelectedPreset() {}
+int steppedPresetId (int selectedId, int currentPosition, int delta, int count)
+{
+    if (count <= 0)
+        return 0;
+    auto c = selectedId;
+    if (c < 1 || c > count)
+        c = juce::jmax (currentPosition, 0) + 1;
+    return ((c - 1 + delta) % count + count) % count + 1;
+}
+} // namespace solvane
+
+void SolvaneOrvinXAudioProcessorEditor::refreshPresetControls()
+{
+    auto remembered = categoryBox.getText();
+    if (remembered.isEmpty())
+        remembered = defaultCategory;
+
+    const auto factoryCount = processorRef.getBuiltInFactoryPresetCount();
+
+    categoryBox.clear (juce::dontSendNotification);
+    const auto categories = processorRef.getFactoryCategories();
+    for (int i = 0; i < categories.size(); ++i)
+        categoryBox.addItem (categories[i], i + 1);
+
+    const auto category = categories.contains (remembered) ? remembered : defaultCategory;
+    categoryBox.setText (category, juce::dontSendNotification);
+
+    presetBox.clear (juce::dontSendNotification);
+    const auto names = processorRef.getFactoryPresetNames (category);
+    for (int i = 0; i < names.size(); ++i)
+    {
+        const auto index = processorRef.findFactoryPresetIndex (category, names[i]);
+        const auto favourite = index >= 0 && processorRef.isPresetFavourite (names[i], index < factoryCount);
+        presetBox.addItem (solvane::favouriteMark (favourite) + names[i], i + 1);
+    }
+
+    auto current = processorRef.getCurrentPresetName();
+    if (!names.isEmpty() && !names.contains (current))
+        current = names[0];
+    if (current.isNotEmpty())
+        if (const auto position = names.indexOf (current); position >= 0)
+            presetBox.setSelectedId (position + 1, juce::dontSendNotification);
+
+    updatePresetFavouriteButton();
+    refreshPresetBrowser();
+}
+
+void SolvaneOrvinXAudioProcessorEditor::updatePresetFavouriteButton()
+{
+    favouriteButton.setButtonText (
+        juce::String::fromUTF8 (processorRef.isCurrentPresetFavourite() ? "\xe2\x98\x85" : "\xe2\x98\x86"));
+    favouriteButton.repaint();
+}
+
+void SolvaneOrvinXAudioProcessorEditor::stepVisiblePreset (int delta)
+{
+    const auto names = processorRef.getFactoryPresetNames (displayedCategory (categoryBox));
+    if (names.isEmpty())
+        return;
+
+    const auto id = solvane::steppedPresetId (presetBox.getSelectedId(), names.indexOf (processorRef.getCurrentPresetName()),
+                                              delta, names.size());
+    presetBox.setSelectedId (id, juce::sendNotificationSync);
+}
+
+void SolvaneOrvinXAudioProcessorEditor::loadSelectedPreset()
+{
+    const auto category = displayedCategory (categoryBox);
+    const auto count = processorRef.getFactoryPresetNames (category).size();
+    const auto selected = presetBox.getSelectedId();
+    if (selected < 1 || selected > count)
+        return;
+
+    const auto index = processorRef.getPresetIndexForCategoryPosition (category, selected - 1);
+    if (index < 0)
+        return;
+    processorRef.loadFactoryPreset (index);
+    refreshPresetControls();
+}
