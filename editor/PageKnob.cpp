@@ -231,6 +231,9 @@ PageKnob::PageKnob (const juce::String& nameToShow, juce::Colour accent, ValueSt
         repaint();
     };
 
+    // The slider is only value holder and mouse surface: at alpha 0 it is skipped when painting,
+    // where its transparent colours alone would still cost the stroking of its arcs.
+    slider.setAlpha (0.0f);
     addAndMakeVisible (slider);
     addAndMakeVisible (nameLabel);
     addAndMakeVisible (valueLabel);
