@@ -1,4 +1,5 @@
 #include "EditorTestAccess.h"
+#include "PageKnob.h"
 #include "PluginProcessor.h"
 #include "TemporaryHome.h"
 
@@ -7,6 +8,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <vector>
 
 namespace
 {
@@ -104,8 +106,56 @@ void renderPage (benchmark::State& state, PageCase pageCase, int scale)
     state.counters["core_share"] = perFrame * pageCase.timerHz / 1000.0;
 }
 
+// A page-sized grid of 24 knobs (6 x 4 in the 1180 x 720 page area) with values across their
+// range and live modulation arcs: the control every sound-shaping page is built from.
+void renderKnobGrid (benchmark::State& state, int scale)
+{
+    constexpr int columns = 6, rows = 4;
+    constexpr int pageWidth = Editor::designWidth, pageHeight = Editor::pageAreaHeight;
+    juce::Component page;
+    page.setBounds (0, 0, pageWidth, pageHeight);
+    std::vector<std::unique_ptr<solvane::PageKnob>> knobs;
+    for (int i = 0; i < columns * rows; ++i)
+    {
+        const auto style = i % 6 == 5 ? solvane::PageKnob::ValueStyle::ReverbType : solvane::PageKnob::ValueStyle::Percent;
+        auto& knob = *knobs.emplace_back (std::make_unique<solvane::PageKnob> (
+            "KNOB " + juce::String (i), juce::Colour::fromHSV (static_cast<float> (i) / 24.0f, 0.55f, 0.9f, 1.0f), style));
+        if (style == solvane::PageKnob::ValueStyle::ReverbType)
+            knob.getSlider().setRange (0.0, 5.0, 1.0);
+        knob.getSlider().setValue (knob.getSlider().proportionOfLengthToValue ((i % 7) / 6.0), juce::dontSendNotification);
+        knob.setModulationAmount (i % 3 == 0 ? 0.0f : (i % 2 == 0 ? 0.25f : -0.2f));
+        knob.setBounds ((i % columns) * (pageWidth / columns) + 48, (i / columns) * (pageHeight / rows) + 24, 100, 124);
+        page.addAndMakeVisible (knob);
+    }
+
+    juce::Image image (juce::Image::ARGB, pageWidth * scale, pageHeight * scale, true, juce::SoftwareImageType());
+    double paintMilliseconds = 0.0;
+    for (auto _ : state)
+    {
+        const auto start = juce::Time::getMillisecondCounterHiRes();
+        {
+            juce::Graphics g (image);
+            g.addTransform (juce::AffineTransform::scale (static_cast<float> (scale)));
+            page.paintEntireComponent (g, true);
+        }
+        paintMilliseconds += juce::Time::getMillisecondCounterHiRes() - start;
+        benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+    }
+
+    constexpr int knobTimerHz = 30;
+    const auto perFrame = paintMilliseconds / static_cast<double> (juce::jmax<benchmark::IterationCount> (state.iterations(), 1));
+    state.counters["ms_per_frame"] = perFrame;
+    state.counters["core_share"] = perFrame * knobTimerHz / 1000.0;
+}
+
 void registerPageBenchmarks()
 {
+    for (int scale : {1, 2})
+        benchmark::RegisterBenchmark ((juce::String ("renderKnobGrid/scale") + juce::String (scale)).toRawUTF8(),
+                                      [scale] (benchmark::State& state) { renderKnobGrid (state, scale); })
+            ->Unit (benchmark::kMillisecond)
+            ->MinTime (0.5);
+
     for (const auto& pageCase : pageCases)
         for (int scale : {1, 2})
             benchmark::RegisterBenchmark (

@@ -42,6 +42,7 @@ public:
     const juce::Label& getNameLabel() const noexcept { return nameLabel; }
     const juce::Label& getValueLabel() const noexcept { return valueLabel; }
     juce::Colour getColour() const noexcept { return colour; }
+    ValueStyle getValueStyle() const noexcept { return valueStyle; }
 
     juce::String formatValue (double value) const;
 
@@ -63,4 +64,53 @@ private:
 
 // The read-out text of a value in one of the knob styles.
 juce::String formatKnobValue (PageKnob::ValueStyle style, double value);
+
+// The knob's three areas in its own integer coordinates.
+struct PageKnobLayout
+{
+    juce::Rectangle<int> nameLabel;
+    juce::Rectangle<int> valueLabel;
+    juce::Rectangle<int> slider;
+};
+PageKnobLayout pageKnobLayout (juce::Rectangle<int> local, bool compact);
+
+// The drawing sizes that follow from the slider's bounds.
+struct PageKnobGeometry
+{
+    juce::Point<float> centre;
+    float knobWidth = 0.0f;    // the slider's width less 8, floored at 0
+    float arcRadius = 0.0f;    // track, value and modulation arcs
+    float bodyDiameter = 0.0f; // shadow and body
+    float capDiameter = 0.0f;  // centre cap
+    float pointerInner = 0.0f; // pointer start radius
+    float pointerOuter = 0.0f; // pointer end radius
+    float detentRadius = 0.0f; // the six detent dots
+};
+PageKnobGeometry pageKnobGeometry (juce::Rectangle<int> sliderBounds);
+
+// Angles are degrees from +x, clockwise on screen: 132 lower left, 270 straight up, 408 lower right.
+constexpr float pageKnobStartAngle = 132.0f;
+constexpr float pageKnobSweep = 276.0f;
+float pageKnobAngle (double position);
+
+// The point at `degrees` and `radius` around `centre` (y grows downwards).
+juce::Point<float> pageKnobPointAt (juce::Point<float> centre, float radius, float degrees);
+
+// The slider value's position in its range through the range's own 0..1 conversion, clamped.
+double pageKnobPosition (juce::Slider& slider);
+
+// The selected detent dot of the reverb-type and delay-type knobs.
+int pageKnobDetentIndex (double value);
+constexpr int pageKnobDetentCount = 6;
+float pageKnobDetentAngle (int index);
+
+// The modulation arc for position p and amount m: from the pointer's angle to the modulated one.
+struct PageKnobModulationArc
+{
+    bool visible = false;
+    bool positive = true;
+    float fromDegrees = 0.0f;
+    float toDegrees = 0.0f;
+};
+PageKnobModulationArc pageKnobModulationArc (double position, float amount);
 } // namespace solvane
