@@ -241,7 +241,9 @@ TEST_F (EditorShell, ShowsEveryPageOnTheDesktop)
     {
         e.setActivePage (static_cast<Page> (value));
         if (value != 0)
+        {
             EXPECT_TRUE (EditorTestAccess::pageComponent (e, static_cast<Page> (value))->isShowing());
+        }
         juce::MessageManager::getInstance()->runDispatchLoopUntil (60);
     }
     for (auto size : {juce::Point<int> (885, 579), juce::Point<int> (2360, 1544)})
