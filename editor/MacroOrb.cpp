@@ -80,6 +80,8 @@ MacroOrb::MacroOrb (const juce::String& nameToShow, juce::Colour accent) : name 
 
     addAndMakeVisible (slider);
     setMouseCursor (juce::MouseCursor::DraggingHandCursor);
+    // The orb changes only with its mode, while the editor repaints around it at 20 Hz.
+    setBufferedToImage (true);
 }
 
 MacroOrb::~MacroOrb() = default;

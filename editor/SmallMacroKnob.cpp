@@ -15,6 +15,10 @@ constexpr int ringSegmentCount = 96;
 constexpr int stepsPerSegment = 4;
 constexpr int trackSteps = 120;
 constexpr int modulationArcSteps = 42;
+constexpr float trackWidth = 8.0f;
+constexpr float trackHighlightWidth = 4.8f;
+constexpr float ringGlowWidth = 9.2f;
+constexpr float ringWidth = 4.6f;
 
 const juce::Colour ringPale = rgb (198, 206, 228);
 const juce::Colour ringEnd = rgb (172, 188, 220);
@@ -36,10 +40,22 @@ juce::Path polylineArc (juce::Point<float> centre, float radius, float fromDegre
     return path;
 }
 
-void strokeRound (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float width)
+juce::Path roundOutline (const juce::Path& path, float width)
+{
+    juce::Path outline;
+    juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded).createStrokedPath (outline, path);
+    return outline;
+}
+
+void fillOutline (juce::Graphics& g, const juce::Path& outline, juce::Colour colour)
 {
     g.setColour (colour);
-    g.strokePath (path, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+    g.fillPath (outline);
+}
+
+void strokeRound (juce::Graphics& g, const juce::Path& path, juce::Colour colour, float width)
+{
+    fillOutline (g, roundOutline (path, width), colour);
 }
 } // namespace
 
@@ -113,6 +129,8 @@ SmallMacroKnob::SmallMacroKnob (const juce::String& nameToShow, juce::Colour acc
 
     addAndMakeVisible (nameLabel);
     addAndMakeVisible (slider);
+    // The knob changes only with its value and modulation, while the editor repaints around it.
+    setBufferedToImage (true);
 }
 
 SmallMacroKnob::~SmallMacroKnob() = default;
@@ -131,6 +149,28 @@ void SmallMacroKnob::resized()
     const auto layout = smallKnobLayout (getWidth(), getHeight());
     nameLabel.setBounds (layout.label);
     slider.setBounds (layout.slider);
+    buildStrokes();
+}
+
+// The track and the whole value-ring segments depend only on the knob's size: their stroke
+// outlines are made once per size, so a frame only fills them.
+void SmallMacroKnob::buildStrokes()
+{
+    const auto sliderBounds = slider.getBounds().toFloat();
+    const auto c = sliderBounds.getCentre();
+    const auto Rt = 0.45f * std::max (sliderBounds.getWidth() - 8.0f, 0.0f);
+    const auto track = polylineArc (c, Rt, 90.0f, 450.0f, trackSteps);
+    strokes.track = roundOutline (track, trackWidth);
+    strokes.trackHighlight = roundOutline (track, trackHighlightWidth);
+    strokes.segmentGlows.clear();
+    strokes.segments.clear();
+    for (const auto& segment : valueRingSegments (1.0f))
+    {
+        const auto path =
+            polylineArc (c, Rt, smallKnobRingAngle (segment.from), smallKnobRingAngle (segment.to), stepsPerSegment);
+        strokes.segmentGlows.push_back (roundOutline (path, ringGlowWidth));
+        strokes.segments.push_back (roundOutline (path, ringWidth));
+    }
 }
 
 void SmallMacroKnob::paint (juce::Graphics& g)
@@ -155,24 +195,33 @@ void SmallMacroKnob::paint (juce::Graphics& g)
     g.setColour (juce::Colours::white.withAlpha (0.08f));
     g.drawEllipse (body.reduced (2.0f), 1.1f);
 
-    const auto track = polylineArc (c, Rt, 90.0f, 450.0f, trackSteps);
-    strokeRound (g, track, juce::Colours::black.withAlpha (0.54f), 8.0f);
-    strokeRound (g, track, juce::Colours::white.withAlpha (0.065f), 4.8f);
+    fillOutline (g, strokes.track, juce::Colours::black.withAlpha (0.54f));
+    fillOutline (g, strokes.trackHighlight, juce::Colours::white.withAlpha (0.065f));
 
-    for (const auto& segment : valueRingSegments (p))
+    const auto segments = valueRingSegments (p);
+    for (size_t j = 0; j < segments.size(); ++j)
     {
+        const auto& segment = segments[j];
+        const auto segmentColour = valueRingColour (colour, segment.from);
+        // Every segment but the last one ends on its whole step, whose outline is made already.
+        const auto wholeStepEnd = static_cast<float> (j + 1) / ringSegmentCount;
+        if (j < strokes.segments.size() && segment.to == wholeStepEnd)
+        {
+            fillOutline (g, strokes.segmentGlows[j], segmentColour.withAlpha (0.18f));
+            fillOutline (g, strokes.segments[j], segmentColour.withAlpha (0.93f));
+            continue;
+        }
         const auto path =
             polylineArc (c, Rt, smallKnobRingAngle (segment.from), smallKnobRingAngle (segment.to), stepsPerSegment);
-        const auto segmentColour = valueRingColour (colour, segment.from);
-        strokeRound (g, path, segmentColour.withAlpha (0.18f), 9.2f);
-        strokeRound (g, path, segmentColour.withAlpha (0.93f), 4.6f);
+        strokeRound (g, path, segmentColour.withAlpha (0.18f), ringGlowWidth);
+        strokeRound (g, path, segmentColour.withAlpha (0.93f), ringWidth);
     }
 
     if (const auto arc = modulationArc (p, modulationAmount); arc.visible)
     {
         const auto path = polylineArc (c, Rt, smallKnobRingAngle (arc.from), smallKnobRingAngle (arc.to), modulationArcSteps);
-        strokeRound (g, path, arc.colour.withAlpha (0.2f), 9.2f);
-        strokeRound (g, path, arc.colour.withAlpha (0.86f), 4.6f);
+        strokeRound (g, path, arc.colour.withAlpha (0.2f), ringGlowWidth);
+        strokeRound (g, path, arc.colour.withAlpha (0.86f), ringWidth);
         strokeRound (g, path, juce::Colours::white.withAlpha (0.2f), 1.1f);
     }
 

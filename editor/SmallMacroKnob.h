@@ -27,11 +27,20 @@ public:
     void resized() override;
 
 private:
+    void buildStrokes();
+
     juce::String name;
     juce::Colour colour;
     juce::Slider slider;
     juce::Label nameLabel;
     float modulationAmount = 0.0f;
+
+    struct Strokes
+    {
+        juce::Path track, trackHighlight;
+        std::vector<juce::Path> segmentGlows, segments;
+    };
+    Strokes strokes;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SmallMacroKnob)
 };
