@@ -17,6 +17,8 @@ using Page = Editor::Page;
 
 constexpr double benchSampleRate = 48000.0;
 constexpr int blockSize = 512;
+// The ensemble-core selector's animation rate, the fastest timer of the Main page.
+constexpr int mainControlsTimerHz = 30;
 
 struct PageCase
 {
@@ -66,7 +68,10 @@ struct PlayingEditor
     void tickAndPaint (juce::Image& image, Page page)
     {
         if (page == Page::main)
+        {
             EditorTestAccess::tick (*editor);
+            EditorTestAccess::visionCore (*editor).tick (true);
+        }
         else if (auto* component = dynamic_cast<solvane::EditorPage*> (EditorTestAccess::pageComponent (*editor, page)))
             component->tick (true);
 
@@ -79,16 +84,12 @@ struct PlayingEditor
     std::unique_ptr<Editor> editor;
 };
 
-// Milliseconds per frame of one page at a window scale, drawn with the software renderer as
-// JUCE draws on Linux; "core_share" is the share of one core the page's timer rate costs.
-void renderPage (benchmark::State& state, PageCase pageCase, int scale)
+// Times `drawFrame` once per iteration, with an audio block rendered between frames outside the
+// timing; reports milliseconds per frame and "core_share", the share of one core at `timerHz`.
+template <typename DrawFrame>
+void timeFrames (benchmark::State& state, PlayingEditor& playing, int timerHz, DrawFrame&& drawFrame)
 {
-    const auto width = Editor::designWidth * scale;
-    const auto height = Editor::designHeight * scale;
-    PlayingEditor playing (pageCase.page, width, height);
-    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
     juce::MidiBuffer noMidi;
-
     double paintMilliseconds = 0.0;
     for (auto _ : state)
     {
@@ -96,14 +97,66 @@ void renderPage (benchmark::State& state, PageCase pageCase, int scale)
         playing.processBlock (noMidi);
         state.ResumeTiming();
         const auto start = juce::Time::getMillisecondCounterHiRes();
-        playing.tickAndPaint (image, pageCase.page);
+        drawFrame();
         paintMilliseconds += juce::Time::getMillisecondCounterHiRes() - start;
-        benchmark::DoNotOptimize (image.getPixelAt (0, 0));
     }
 
     const auto perFrame = paintMilliseconds / static_cast<double> (juce::jmax<benchmark::IterationCount> (state.iterations(), 1));
     state.counters["ms_per_frame"] = perFrame;
-    state.counters["core_share"] = perFrame * pageCase.timerHz / 1000.0;
+    state.counters["core_share"] = perFrame * timerHz / 1000.0;
+}
+
+// Milliseconds per frame of one page at a window scale, drawn with the software renderer as
+// JUCE draws on Linux.
+void renderPage (benchmark::State& state, PageCase pageCase, int scale)
+{
+    const auto width = Editor::designWidth * scale;
+    const auto height = Editor::designHeight * scale;
+    PlayingEditor playing (pageCase.page, width, height);
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    timeFrames (state, playing, pageCase.timerHz,
+                [&]
+                {
+                    playing.tickAndPaint (image, pageCase.page);
+                    benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+                });
+}
+
+// The Main page's own controls (the two orbs, the ensemble-core selector and the thirteen small
+// knobs) drawn alone, each through its page-area transform, with the selector animating.
+void renderMainControls (benchmark::State& state, int scale)
+{
+    const auto width = Editor::designWidth * scale;
+    const auto height = Editor::designHeight * scale;
+    PlayingEditor playing (Page::main, width, height);
+    auto& editor = *playing.editor;
+    std::vector<juce::Component*> controls{&EditorTestAccess::gestureOrb (editor), &EditorTestAccess::fieldOrb (editor),
+                                           &EditorTestAccess::visionCore (editor)};
+    for (auto* knob : EditorTestAccess::macroKnobs (editor))
+        controls.push_back (knob);
+
+    juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    timeFrames (state, playing, mainControlsTimerHz,
+                [&]
+                {
+                    EditorTestAccess::tick (editor);
+                    EditorTestAccess::visionCore (editor).tick (true);
+                    juce::Graphics g (image);
+                    for (auto* control : controls)
+                    {
+                        // As the editor paints a child: its transform, its bounds as the clip, then its
+                        // cached image where it keeps one.
+                        const juce::Graphics::ScopedSaveState saved (g);
+                        g.addTransform (control->getTransform());
+                        g.reduceClipRegion (control->getBounds());
+                        g.setOrigin (control->getPosition());
+                        if (auto* cached = control->getCachedComponentImage())
+                            cached->paint (g);
+                        else
+                            control->paintEntireComponent (g, true);
+                    }
+                    benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+                });
 }
 
 // A page-sized grid of 24 knobs (6 x 4 in the 1180 x 720 page area) with values across their
@@ -151,10 +204,16 @@ void renderKnobGrid (benchmark::State& state, int scale)
 void registerPageBenchmarks()
 {
     for (int scale : {1, 2})
+    {
         benchmark::RegisterBenchmark ((juce::String ("renderKnobGrid/scale") + juce::String (scale)).toRawUTF8(),
                                       [scale] (benchmark::State& state) { renderKnobGrid (state, scale); })
             ->Unit (benchmark::kMillisecond)
             ->MinTime (0.5);
+        benchmark::RegisterBenchmark ((juce::String ("renderMainControls/scale") + juce::String (scale)).toRawUTF8(),
+                                      [scale] (benchmark::State& state) { renderMainControls (state, scale); })
+            ->Unit (benchmark::kMillisecond)
+            ->MinTime (0.5);
+    }
 
     for (const auto& pageCase : pageCases)
         for (int scale : {1, 2})
