@@ -71,10 +71,14 @@ constexpr std::array<const char*, 5> enableParameterIds{"lfo1Enabled", "lfo2Enab
                                                         "rnd2Enabled"};
 const juce::StringArray lfoNames{"LFO 1", "LFO 2", "LFO 3"};
 
-const juce::Colour lfo1Accent (164, 82, 104);
-const juce::Colour lfo2Accent (144, 68, 92);
-const juce::Colour lfo3Accent (178, 190, 218);
+const std::array<juce::Colour, 3> lfoAccents{juce::Colour (164, 82, 104), juce::Colour (144, 68, 92),
+                                             juce::Colour (178, 190, 218)};
 const juce::Colour randomAccent (204, 212, 232);
+
+juce::Colour secondRandomAccent()
+{
+    return randomAccent.brighter (0.08f);
+}
 
 constexpr float moduleTitleFontHeight = 11.6f;
 constexpr float randomTitleFontHeight = 11.2f;
@@ -351,28 +355,37 @@ void LfoPage::afterIndicatorRefresh()
 
 void LfoPage::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black.withAlpha (0.08f));
+    staticLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintPanelsAndFrames (layer); });
 
-    drawModule (g, lfo1Area, lfoNames[0], "PRIMARY MATRIX MODULATION SOURCE", lfo1Accent);
-    drawModule (g, lfo2Area, lfoNames[1], "SECONDARY MATRIX MODULATION SOURCE", lfo2Accent);
-    drawModule (g, lfo3Area, lfoNames[2], "THIRD MATRIX MODULATION SOURCE", lfo3Accent);
-    drawModule (g, randomArea, "RANDOM GENERATORS", "TWO TRUE SMOOTHED RANDOM MATRIX SOURCES", randomAccent);
-
-    for (auto* box : shapeBoxes())
-        drawComboLabel (g, *box, "Shape");
-
+    // The moving parts over the cached frames, from one read-out for all five displays.
     const auto snapshot = processorRef.getLfoPhaseSnapshot();
-    const std::array<juce::Rectangle<int>, 3> displays{lfo1DisplayArea, lfo2DisplayArea, lfo3DisplayArea};
-    const std::array<juce::Colour, 3> accents{lfo1Accent, lfo2Accent, lfo3Accent};
     for (int lfo = 0; lfo < 3; ++lfo)
     {
         const auto index = static_cast<size_t> (lfo);
         const auto value = [this, lfo] (int offset)
         { return static_cast<float> (knob (lfo * knobsPerLfo + offset).getSlider().getValue()); };
-        drawWaveformDisplay (g, displays[index], shapeBoxes()[index]->getSelectedId() - 1, value (phaseKnob), value (smoothKnob),
-                             value (bendKnob), value (biasKnob), value (depthKnob), snapshot.lfoPhases[index],
-                             enableButtons()[index]->getToggleState(), lfoNames[lfo], accents[index]);
+        drawWaveformTrace (g, lfoDisplayAreas()[index], shapeBoxes()[index]->getSelectedId() - 1, value (phaseKnob),
+                           value (smoothKnob), value (bendKnob), value (biasKnob), value (depthKnob), snapshot.lfoPhases[index],
+                           enableButtons()[index]->getToggleState(), lfoNames[lfo], lfoAccents[index]);
     }
+    drawRandomTrace (g, random1DisplayArea, random1History, snapshot.randomValues[0], "RANDOM 1", randomAccent);
+    drawRandomTrace (g, random2DisplayArea, random2History, snapshot.randomValues[1], "RANDOM 2", secondRandomAccent());
+}
+
+void LfoPage::paintPanelsAndFrames (juce::Graphics& g) const
+{
+    g.fillAll (juce::Colours::black.withAlpha (0.08f));
+
+    drawModule (g, lfo1Area, lfoNames[0], "PRIMARY MATRIX MODULATION SOURCE", lfoAccents[0]);
+    drawModule (g, lfo2Area, lfoNames[1], "SECONDARY MATRIX MODULATION SOURCE", lfoAccents[1]);
+    drawModule (g, lfo3Area, lfoNames[2], "THIRD MATRIX MODULATION SOURCE", lfoAccents[2]);
+    drawModule (g, randomArea, "RANDOM GENERATORS", "TWO TRUE SMOOTHED RANDOM MATRIX SOURCES", randomAccent);
+
+    for (const auto* box : {&lfo1ShapeBox, &lfo2ShapeBox, &lfo3ShapeBox})
+        drawComboLabel (g, *box, "Shape");
+
+    for (size_t lfo = 0; lfo < 3; ++lfo)
+        drawWaveformFrame (g, lfoDisplayAreas()[lfo], lfoAccents[lfo]);
 
     drawTargetLabel (g, lfo1ShapingArea);
     drawTargetLabel (g, lfo2ShapingArea);
@@ -380,9 +393,8 @@ void LfoPage::paint (juce::Graphics& g)
     drawRandomTitle (g, random1Area, random1EnableButton, "RND 1");
     drawRandomTitle (g, random2Area, random2EnableButton, "RND 2");
 
-    drawRandomDisplay (g, random1DisplayArea, random1History, snapshot.randomValues[0], "RANDOM 1", randomAccent);
-    drawRandomDisplay (g, random2DisplayArea, random2History, snapshot.randomValues[1], "RANDOM 2",
-                       randomAccent.brighter (0.08f));
+    drawRandomFrame (g, random1DisplayArea, randomAccent);
+    drawRandomFrame (g, random2DisplayArea, secondRandomAccent());
 
     if (random1Area.getWidth() > 0 && random1Area.getHeight() > 0)
     {

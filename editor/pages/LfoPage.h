@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorPage.h"
+#include "pages/LayerCache.h"
 #include "pages/ModulationDisplays.h"
 
 #include <array>
@@ -43,6 +44,8 @@ private:
     void drawRandomTitle (juce::Graphics& g, juce::Rectangle<int> column, const juce::TextButton& toggle,
                           const juce::String& title) const;
 
+    void paintPanelsAndFrames (juce::Graphics& g) const;
+
     void layOutLfoPanel (juce::Rectangle<int> area, const juce::String& title, int firstKnob, juce::ComboBox& shapeBox,
                          juce::TextButton& toggle, juce::Rectangle<int>& displayArea, juce::Rectangle<int>& shapingArea);
     void layOutThirdLfoPanel (juce::Rectangle<int> area);
@@ -51,6 +54,10 @@ private:
 
     PageKnob& knob (int index) noexcept { return knobs[static_cast<size_t> (index)]; }
     std::array<juce::ComboBox*, 3> shapeBoxes() noexcept { return {&lfo1ShapeBox, &lfo2ShapeBox, &lfo3ShapeBox}; }
+    std::array<juce::Rectangle<int>, 3> lfoDisplayAreas() const noexcept
+    {
+        return {lfo1DisplayArea, lfo2DisplayArea, lfo3DisplayArea};
+    }
     std::array<juce::TextButton*, 5> enableButtons() noexcept
     {
         return {&lfo1EnableButton, &lfo2EnableButton, &lfo3EnableButton, &random1EnableButton, &random2EnableButton};
@@ -73,6 +80,8 @@ private:
     juce::Rectangle<int> random1DisplayArea, random2DisplayArea;
     RandomHistory random1History{};
     RandomHistory random2History{};
+    // Panels, captions and display frames: they change only with the layout.
+    LayerCache staticLayer;
 
     friend struct LfoPageTestAccess;
 

@@ -167,13 +167,7 @@ void MatrixPage::layOutRoutes (juce::Rectangle<int> panel, int firstRoute)
 
 void MatrixPage::paint (juce::Graphics& g)
 {
-    g.fillAll (juce::Colours::black.withAlpha (0.03f));
-
-    drawModule (g, leftRoutesArea, "MATRIX ROUTES 1 - 6", panelSubtitle, leftPanelAccent);
-    drawModule (g, rightRoutesArea, "MATRIX ROUTES 7 - 12", panelSubtitle, rightPanelAccent);
-    drawColumnHeadings (g, leftRoutesArea, leftPanelAccent);
-    drawColumnHeadings (g, rightRoutesArea, rightPanelAccent);
-
+    std::uint64_t switches = 0;
     for (int index = 0; index < routeCount; ++index)
     {
         auto& row = *routeRows[static_cast<size_t> (index)];
@@ -184,8 +178,23 @@ void MatrixPage::paint (juce::Graphics& g)
         row.targetBox.setAlpha (controlAlpha);
         row.amountKnob.setAlpha (controlAlpha);
         row.enableButton.setAlpha (on ? onControlAlpha : offToggleAlpha);
-        drawRouteRow (g, row, index);
+        switches |= (on ? std::uint64_t{1} : std::uint64_t{0}) << index;
     }
+
+    staticLayer.draw (g, getLocalBounds(), switches, [this] (juce::Graphics& layer) { paintPanelsAndCards (layer); });
+}
+
+void MatrixPage::paintPanelsAndCards (juce::Graphics& g) const
+{
+    g.fillAll (juce::Colours::black.withAlpha (0.03f));
+
+    drawModule (g, leftRoutesArea, "MATRIX ROUTES 1 - 6", panelSubtitle, leftPanelAccent);
+    drawModule (g, rightRoutesArea, "MATRIX ROUTES 7 - 12", panelSubtitle, rightPanelAccent);
+    drawColumnHeadings (g, leftRoutesArea, leftPanelAccent);
+    drawColumnHeadings (g, rightRoutesArea, rightPanelAccent);
+
+    for (int index = 0; index < routeCount; ++index)
+        drawRouteRow (g, *routeRows[static_cast<size_t> (index)], index);
 }
 
 void MatrixPage::afterIndicatorRefresh()

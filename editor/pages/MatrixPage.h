@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorPage.h"
+#include "pages/LayerCache.h"
 #include "pages/MatrixRouteRow.h"
 
 #include <array>
@@ -33,10 +34,13 @@ private:
     void drawColumnHeadings (juce::Graphics& g, juce::Rectangle<int> panel, juce::Colour accent) const;
     void drawRouteRow (juce::Graphics& g, const MatrixRouteRow& row, int index) const;
     void layOutRoutes (juce::Rectangle<int> panel, int firstRoute);
+    void paintPanelsAndCards (juce::Graphics& g) const;
 
     std::array<std::unique_ptr<MatrixRouteRow>, routeCount> routeRows;
     juce::Rectangle<int> leftRoutesArea;
     juce::Rectangle<int> rightRoutesArea;
+    // Panels, headings and row cards change only with the routes' switches.
+    LayerCache staticLayer;
 
     friend struct MatrixPageTestAccess;
 

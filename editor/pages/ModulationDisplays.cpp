@@ -261,9 +261,7 @@ juce::String randomLabel (const juce::String& name, float liveValue)
     return name + " / LIVE " + (percent > 0 ? "+" : "") + juce::String (percent) + "%";
 }
 
-void drawWaveformDisplay (juce::Graphics& g, juce::Rectangle<int> area, int shapeIndex, float phaseOffset, float smoothing,
-                          float bend, float bias, float depth, float livePhase, bool enabled, const juce::String& name,
-                          juce::Colour accent)
+void drawWaveformFrame (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour accent)
 {
     if (area.getWidth() <= 0 || area.getHeight() <= 0)
         return;
@@ -278,7 +276,16 @@ void drawWaveformDisplay (juce::Graphics& g, juce::Rectangle<int> area, int shap
     g.setColour (juce::Colours::white.withAlpha (0.09f));
     g.drawHorizontalLine (roundHalfAway (plot.centreY), static_cast<float> (plot.left),
                           static_cast<float> (plot.left + plot.width));
+}
 
+void drawWaveformTrace (juce::Graphics& g, juce::Rectangle<int> area, int shapeIndex, float phaseOffset, float smoothing,
+                        float bend, float bias, float depth, float livePhase, bool enabled, const juce::String& name,
+                        juce::Colour accent)
+{
+    if (area.getWidth() <= 0 || area.getHeight() <= 0)
+        return;
+
+    const auto plot = waveformPlot (area);
     // The stepped shape keeps sharp corners at its steps; the others are drawn with round joints.
     const auto joints = shapeIndex < 3 ? juce::PathStrokeType::curved : juce::PathStrokeType::mitered;
     strokeTrace (g, waveformPoints (plot, shapeIndex, phaseOffset, smoothing, bend, bias, depth), joints, accent, 0.16f, 0.88f);
@@ -291,21 +298,42 @@ void drawWaveformDisplay (juce::Graphics& g, juce::Rectangle<int> area, int shap
     drawLabel (g, waveformLabel (name, shapeIndex, depth), plot.labelBox);
 }
 
-void drawRandomDisplay (juce::Graphics& g, juce::Rectangle<int> area, const RandomHistory& history, float liveValue,
-                        const juce::String& name, juce::Colour accent)
+void drawRandomFrame (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour accent)
 {
     if (area.getWidth() <= 0 || area.getHeight() <= 0)
         return;
 
     drawDisplayBody (g, area, accent, 0.11f, 0.52, randomBodyStop, randomBodyEnd);
     const auto plot = randomPlot (area);
-
     g.setColour (juce::Colours::white.withAlpha (0.08f));
     g.drawHorizontalLine (roundHalfAway (plot.centreY), static_cast<float> (plot.left),
                           static_cast<float> (plot.left + plot.width));
+}
 
+void drawRandomTrace (juce::Graphics& g, juce::Rectangle<int> area, const RandomHistory& history, float liveValue,
+                      const juce::String& name, juce::Colour accent)
+{
+    if (area.getWidth() <= 0 || area.getHeight() <= 0)
+        return;
+
+    const auto plot = randomPlot (area);
     strokeTrace (g, historyPoints (plot, history), juce::PathStrokeType::curved, accent, 0.15f, 0.90f);
     drawMarkerDot (g, randomMarker (plot, liveValue), accent, 0.22f, 0.96f);
     drawLabel (g, randomLabel (name, liveValue), plot.labelBox);
+}
+
+void drawWaveformDisplay (juce::Graphics& g, juce::Rectangle<int> area, int shapeIndex, float phaseOffset, float smoothing,
+                          float bend, float bias, float depth, float livePhase, bool enabled, const juce::String& name,
+                          juce::Colour accent)
+{
+    drawWaveformFrame (g, area, accent);
+    drawWaveformTrace (g, area, shapeIndex, phaseOffset, smoothing, bend, bias, depth, livePhase, enabled, name, accent);
+}
+
+void drawRandomDisplay (juce::Graphics& g, juce::Rectangle<int> area, const RandomHistory& history, float liveValue,
+                        const juce::String& name, juce::Colour accent)
+{
+    drawRandomFrame (g, area, accent);
+    drawRandomTrace (g, area, history, liveValue, name, accent);
 }
 } // namespace solvane

@@ -61,6 +61,17 @@ juce::String waveformLabel (const juce::String& name, int shapeIndex, float dept
 // "RANDOM 1 / LIVE +37%", "RANDOM 1 / LIVE -5%", "RANDOM 1 / LIVE 0%".
 juce::String randomLabel (const juce::String& name, float liveValue);
 
+// The displays in two layers: the frame (body and grid), which stays as long as the area does,
+// and the trace (curve, marker, label), which moves; a full display is the frame, then the
+// trace.
+void drawWaveformFrame (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour accent);
+void drawWaveformTrace (juce::Graphics& g, juce::Rectangle<int> area, int shapeIndex, float phaseOffset, float smoothing,
+                        float bend, float bias, float depth, float livePhase, bool enabled, const juce::String& name,
+                        juce::Colour accent);
+void drawRandomFrame (juce::Graphics& g, juce::Rectangle<int> area, juce::Colour accent);
+void drawRandomTrace (juce::Graphics& g, juce::Rectangle<int> area, const RandomHistory& history, float liveValue,
+                      const juce::String& name, juce::Colour accent);
+
 void drawWaveformDisplay (juce::Graphics& g, juce::Rectangle<int> area, int shapeIndex, float phaseOffset, float smoothing,
                           float bend, float bias, float depth, float livePhase, bool enabled, const juce::String& name,
                           juce::Colour accent);

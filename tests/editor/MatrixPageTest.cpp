@@ -157,12 +157,16 @@ TEST_F (MatrixPageTest, SwitchedOffRowsAreDimmedButStayEditable)
     row.amountKnob.getSlider().setValue (-0.5, juce::sendNotificationSync);
     EXPECT_NEAR (rawValue (routeId (1, "Amount")), -0.5f, 1.0e-3f);
 
-    // Switching on shows after the next paint.
+    // Switching on shows after the next paint: full alphas and the card in the route colour.
     row.enableButton.setToggleState (true, juce::sendNotificationSync);
+    setParameter (routeId (5, "Enabled"), 1.0f);
     EXPECT_FLOAT_EQ (rawValue (routeId (1, "Enabled")), 1.0f);
-    page->createComponentSnapshot (page->getLocalBounds());
+    const editortest::PixelProbe after (*page);
     EXPECT_FLOAT_EQ (row.sourceBox.getAlpha(), 1.0f);
     EXPECT_FLOAT_EQ (row.enableButton.getAlpha(), 1.0f);
+    const auto& fifth = Access::row (*page, 5).bounds;
+    const auto fifthBar = after.at (static_cast<float> (fifth.getX()) + 2.0f, static_cast<float> (fifth.getCentreY()));
+    EXPECT_GT (fifthBar.getBlue(), offBar.getBlue() + 60);
 }
 
 TEST_F (MatrixPageTest, DepthKnobsShowNoModulationIndicator)
