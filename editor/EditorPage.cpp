@@ -1,5 +1,6 @@
 #include "EditorPage.h"
 
+#include "EditorLookAndFeels.h"
 #include "PluginProcessor.h"
 
 #include <cmath>
@@ -91,10 +92,9 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
     g.setColour (juce::Colours::black.withAlpha (style.shadowAlpha));
     g.fillRoundedRectangle (r.translated (0.0f, style.shadowOffset), style.cornerSize);
 
-    juce::ColourGradient body (colour.withAlpha (style.topAlpha), r.getTopLeft(), juce::Colour (10, 13, 19).withAlpha (0.94f),
-                               r.getBottomRight(), false);
-    body.addColour (0.42, juce::Colour (14, 17, 25).withAlpha (0.90f));
-    body.addColour (0.78, juce::Colour (11, 14, 21).withAlpha (0.94f));
+    juce::ColourGradient body (colour.withAlpha (style.topAlpha), r.getTopLeft(), style.bodyEndColour, r.getBottomRight(), false);
+    body.addColour (0.42, style.bodyMidColour);
+    body.addColour (0.78, style.bodyLateColour);
     g.setGradientFill (body);
     g.fillRoundedRectangle (r, style.cornerSize);
 
@@ -108,13 +108,31 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
     g.setColour (juce::Colours::white.withAlpha (style.innerBorderAlpha));
     g.drawRoundedRectangle (reduced (r, 2.0f), style.innerCornerSize, 1.0f);
 
-    const auto header = moduleHeaderBoxes (bounds, style.headerHeight);
+    if (style.separatorAlpha > 0.0f)
+    {
+        g.setColour (colour.withAlpha (style.separatorAlpha));
+        g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f,
+                                            static_cast<float> (bounds.getY()) + 25.5f,
+                                            static_cast<float> (juce::jmax (bounds.getWidth() - 25, 0)), 1.0f));
+    }
+
+    const auto header = style.header.has_value() ? *style.header : moduleHeaderBoxes (bounds, style.headerHeight);
     g.setFont (juce::Font (style.titleFontHeight));
     g.setColour (colour.brighter (style.titleBrightness).withAlpha (style.titleAlpha));
     g.drawFittedText (title, header.title, juce::Justification::centredLeft, 1);
     g.setFont (juce::Font (style.subtitleFontHeight));
     g.setColour (juce::Colours::white.withAlpha (style.subtitleAlpha));
     g.drawFittedText (subtitle, header.subtitle, juce::Justification::centredRight, 1);
+}
+
+void styleComboBox (juce::ComboBox& box, juce::Colour background, juce::Colour outline, juce::Colour text, juce::Colour arrow)
+{
+    box.setColour (juce::ComboBox::backgroundColourId, background);
+    box.setColour (juce::ComboBox::outlineColourId, outline);
+    box.setColour (juce::ComboBox::textColourId, text);
+    box.setColour (juce::ComboBox::arrowColourId, arrow);
+    box.setJustificationType (juce::Justification::centred);
+    box.setLookAndFeel (&solvaneComboLookAndFeel());
 }
 
 float displayOutputLevel (float left, float right)

@@ -5,6 +5,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class SolvaneOrvinXAudioProcessor;
@@ -66,6 +67,13 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPage)
 };
 
+// The title and subtitle boxes of a module's header band.
+struct ModuleHeader
+{
+    juce::Rectangle<int> title;
+    juce::Rectangle<int> subtitle;
+};
+
 // The values of a module panel. The defaults are the reference panel; pages whose panel
 // differs set their own values.
 struct ModulePanelStyle
@@ -84,6 +92,13 @@ struct ModulePanelStyle
     float titleAlpha = 0.86f;
     float subtitleFontHeight = 9.4f;
     float subtitleAlpha = 0.38f;
+    juce::Colour bodyMidColour = juce::Colour (14, 17, 25).withAlpha (0.90f);
+    juce::Colour bodyLateColour = juce::Colour (11, 14, 21).withAlpha (0.94f);
+    juce::Colour bodyEndColour = juce::Colour (10, 13, 19).withAlpha (0.94f);
+    // A one-unit line under the header band in the panel colour; 0 draws none.
+    float separatorAlpha = 0.0f;
+    // Title and subtitle boxes in place of the halved header band.
+    std::optional<ModuleHeader> header;
 };
 
 // Draws one module panel: shadow, gradient body, border, inner border, and a header band with
@@ -91,13 +106,11 @@ struct ModulePanelStyle
 void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                       juce::Colour colour, const ModulePanelStyle& style = {});
 
-// The title and subtitle boxes of a module's header band.
-struct ModuleHeader
-{
-    juce::Rectangle<int> title;
-    juce::Rectangle<int> subtitle;
-};
 ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight = 24);
+
+// A page's selector look: the four colours, centred text and the shared combo look-and-feel
+// (which the page resets before the box goes).
+void styleComboBox (juce::ComboBox& box, juce::Colour background, juce::Colour outline, juce::Colour text, juce::Colour arrow);
 
 // Output level of the mapping pages' displays: min(1, 1.32 sqrt(max(left, right, 0))).
 float displayOutputLevel (float left, float right);
