@@ -84,6 +84,16 @@ struct ModulePanelStyle
     float titleAlpha = 0.86f;
     float subtitleFontHeight = 9.4f;
     float subtitleAlpha = 0.38f;
+    // How far the panel sits inside its bounds, and the body gradient after its first colour.
+    float panelInset = 0.5f;
+    juce::Colour bodyEndColour = juce::Colour (10, 13, 19).withAlpha (0.94f);
+    double firstStop = 0.42;
+    juce::Colour firstStopColour = juce::Colour (14, 17, 25).withAlpha (0.90f);
+    double secondStop = 0.78;
+    juce::Colour secondStopColour = juce::Colour (11, 14, 21).withAlpha (0.94f);
+    // The title's share of the header band's inner width, as a fraction rounded down.
+    int titleShareNumerator = 1;
+    int titleShareDenominator = 2;
 };
 
 // Draws one module panel: shadow, gradient body, border, inner border, and a header band with
@@ -97,7 +107,12 @@ struct ModuleHeader
     juce::Rectangle<int> title;
     juce::Rectangle<int> subtitle;
 };
-ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight = 24);
+ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight = 24, int titleShareNumerator = 1,
+                                int titleShareDenominator = 2);
+
+// The same panel with header boxes of the page's own.
+void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                      juce::Colour colour, const ModulePanelStyle& style, const ModuleHeader& header);
 
 // Output level of the mapping pages' displays: min(1, 1.32 sqrt(max(left, right, 0))).
 float displayOutputLevel (float left, float right);
