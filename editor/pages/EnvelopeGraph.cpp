@@ -488,37 +488,8 @@ void EnvelopeGraph::paint (juce::Graphics& g)
     if (!hasArea (geometry.bounds))
         return;
 
-    const auto& bounds = geometry.bounds;
     const auto& plot = geometry.plot;
-
-    g.setColour (juce::Colours::black.withAlpha (0.38f));
-    g.fillRoundedRectangle (bounds.translated (0.0f, 2.0f), 11.0f);
-
-    juce::ColourGradient body (colour.withAlpha (0.09f), bounds.getTopLeft(), juce::Colour (9, 12, 18).withAlpha (0.97f),
-                               bounds.getBottomRight(), false);
-    body.addColour (0.48, juce::Colour (12, 15, 22).withAlpha (0.95f));
-    g.setGradientFill (body);
-    g.fillRoundedRectangle (bounds, 11.0f);
-
-    g.setColour (colour.withAlpha (0.24f));
-    g.drawRoundedRectangle (shrunk (bounds, 0.5f, 0.5f), 11.0f, 1.1f);
-    g.setColour (juce::Colours::white.withAlpha (0.05f));
-    g.drawRoundedRectangle (shrunk (bounds, 2.0f, 2.0f), 9.0f, 1.0f);
-
-    g.setColour (juce::Colours::white.withAlpha (0.035f));
-    for (int k = 1; k <= 3; ++k)
-    {
-        const auto y = static_cast<float> (juce::roundToInt (plot.getY() + plot.getHeight() * static_cast<float> (k) / 4.0f));
-        g.drawLine (plot.getX(), y, plot.getRight(), y, 1.0f);
-    }
-    for (int k = 1; k <= 7; ++k)
-    {
-        const auto x = static_cast<float> (juce::roundToInt (plot.getX() + plot.getWidth() * static_cast<float> (k) / 8.0f));
-        g.drawLine (x, plot.getY(), x, plot.getBottom(), 1.0f);
-    }
-
-    g.setColour (juce::Colours::white.withAlpha (0.1f));
-    g.drawLine (plot.getX(), geometry.baseY, plot.getRight(), geometry.baseY, 1.0f);
+    panelLayer.draw (g, getLocalBounds(), [this, &geometry] (juce::Graphics& layer) { paintPanel (layer, geometry); });
 
     g.setColour (colour.withAlpha (0.1f));
     for (auto x : {geometry.attackX, geometry.decayX, geometry.sustainEndX})
@@ -574,6 +545,41 @@ void EnvelopeGraph::paint (juce::Graphics& g)
     g.setFont (juce::Font (10.2f));
     g.setColour (juce::Colours::white.withAlpha (0.42f));
     g.drawFittedText (title, geometry.titleArea.toNearestInt(), juce::Justification::centred, 1);
+}
+
+void EnvelopeGraph::paintPanel (juce::Graphics& g, const GraphGeometry& geometry) const
+{
+    const auto& bounds = geometry.bounds;
+    const auto& plot = geometry.plot;
+
+    g.setColour (juce::Colours::black.withAlpha (0.38f));
+    g.fillRoundedRectangle (bounds.translated (0.0f, 2.0f), 11.0f);
+
+    juce::ColourGradient body (colour.withAlpha (0.09f), bounds.getTopLeft(), juce::Colour (9, 12, 18).withAlpha (0.97f),
+                               bounds.getBottomRight(), false);
+    body.addColour (0.48, juce::Colour (12, 15, 22).withAlpha (0.95f));
+    g.setGradientFill (body);
+    g.fillRoundedRectangle (bounds, 11.0f);
+
+    g.setColour (colour.withAlpha (0.24f));
+    g.drawRoundedRectangle (shrunk (bounds, 0.5f, 0.5f), 11.0f, 1.1f);
+    g.setColour (juce::Colours::white.withAlpha (0.05f));
+    g.drawRoundedRectangle (shrunk (bounds, 2.0f, 2.0f), 9.0f, 1.0f);
+
+    g.setColour (juce::Colours::white.withAlpha (0.035f));
+    for (int k = 1; k <= 3; ++k)
+    {
+        const auto y = static_cast<float> (juce::roundToInt (plot.getY() + plot.getHeight() * static_cast<float> (k) / 4.0f));
+        g.drawLine (plot.getX(), y, plot.getRight(), y, 1.0f);
+    }
+    for (int k = 1; k <= 7; ++k)
+    {
+        const auto x = static_cast<float> (juce::roundToInt (plot.getX() + plot.getWidth() * static_cast<float> (k) / 8.0f));
+        g.drawLine (x, plot.getY(), x, plot.getBottom(), 1.0f);
+    }
+
+    g.setColour (juce::Colours::white.withAlpha (0.1f));
+    g.drawLine (plot.getX(), geometry.baseY, plot.getRight(), geometry.baseY, 1.0f);
 }
 
 void EnvelopeGraph::paintVoiceMarkers (juce::Graphics& g, const GraphGeometry& geometry) const

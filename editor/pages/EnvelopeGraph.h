@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CachedLayer.h"
 #include "ParameterGesture.h"
 #include "SolvaneEngine.h"
 
@@ -116,6 +117,7 @@ public:
 private:
     void updateCursorForTarget (DragTarget target);
     void updateDraggedParameter (juce::Point<float> position);
+    void paintPanel (juce::Graphics& g, const GraphGeometry& geometry) const;
     void paintVoiceMarkers (juce::Graphics& g, const GraphGeometry& geometry) const;
     void paintMotionMarker (juce::Graphics& g, const GraphGeometry& geometry) const;
 
@@ -132,6 +134,8 @@ private:
     ParameterGesture gesture;
     GraphGeometry dragStartGeometry;
     juce::Point<float> dragStartPosition;
+    // The panel, grid and base line depend only on the size.
+    CachedLayer panelLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvelopeGraph)
 };

@@ -92,6 +92,11 @@ void EnvelopePage::afterIndicatorRefresh()
 
 void EnvelopePage::paint (juce::Graphics& g)
 {
+    panelLayer.draw (g, getLocalBounds(), [this] (juce::Graphics& layer) { paintModules (layer); });
+}
+
+void EnvelopePage::paintModules (juce::Graphics& g) const
+{
     drawModule (g, ampArea, "MASTER AMP", "final voice level, curve and velocity response", ampColour);
     drawModule (g, gestureArea, "GESTURE EXCITATION", "bow energy, transient texture and articulation", gestureColour);
     drawModule (g, bodyArea, "ENSEMBLE BODY", "foundation, resonance, cavity and section body", bodyColour);

@@ -27,6 +27,7 @@ public:
 
 private:
     void afterIndicatorRefresh() override;
+    void paintModules (juce::Graphics& g) const;
 
     EnvelopeGraph ampGraph;
     EnvelopeGraph gestureGraph;
@@ -34,6 +35,9 @@ private:
     EnvelopeGraph spectralGraph;
     std::array<PageKnob, knobCount> knobs;
     juce::Rectangle<int> ampArea, gestureArea, bodyArea, spectralArea;
+
+    // The module panels depend only on the page's size.
+    CachedLayer panelLayer;
 
     friend struct ::EnvelopePageTestAccess;
 

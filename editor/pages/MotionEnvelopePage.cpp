@@ -160,6 +160,11 @@ void MotionEnvelopePage::afterIndicatorRefresh()
 
 void MotionEnvelopePage::paint (juce::Graphics& g)
 {
+    panelLayer.draw (g, getLocalBounds(), [this] (juce::Graphics& layer) { paintModules (layer); });
+}
+
+void MotionEnvelopePage::paintModules (juce::Graphics& g) const
+{
     const auto areas = motionAreas();
     for (size_t n = 0; n < areas.size(); ++n)
         drawModule (g, areas[n], moduleTable()[n].title, moduleTable()[n].subtitle, moduleTable()[n].colour);

@@ -31,6 +31,7 @@ public:
 
 private:
     void afterIndicatorRefresh() override;
+    void paintModules (juce::Graphics& g) const;
     std::array<EnvelopeGraph*, envelopeCount> graphs() noexcept;
     std::array<juce::TextButton*, envelopeCount> enableButtons() noexcept;
     std::array<juce::Rectangle<int>, envelopeCount> motionAreas() const noexcept;
@@ -47,6 +48,9 @@ private:
     juce::Rectangle<int> motionArea1, motionArea2, motionArea3, motionArea4;
     // The switches' parameters, read on every tick so a host change dims within one tick.
     std::array<std::atomic<float>*, envelopeCount> enabledValues{};
+
+    // The module panels depend only on the page's size.
+    CachedLayer panelLayer;
 
     friend struct ::MotionEnvelopePageTestAccess;
 
