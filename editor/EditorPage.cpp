@@ -1,6 +1,7 @@
 #include "EditorPage.h"
 
 #include "EditorLookAndFeels.h"
+
 #include "PluginProcessor.h"
 
 #include <cmath>
@@ -70,10 +71,10 @@ void EditorPage::timerCallback()
     tick (isShowing());
 }
 
-ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight)
+ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight, int titleShareNumerator, int titleShareDenominator)
 {
     const auto innerWidth = juce::jmax (bounds.getWidth() - 24, 0);
-    const auto half = innerWidth / 2;
+    const auto half = innerWidth * titleShareNumerator / juce::jmax (titleShareDenominator, 1);
     const auto bandHeight = juce::jmin (bounds.getHeight(), headerHeight);
     return {{bounds.getX() + 12, bounds.getY(), half, bandHeight},
             {bounds.getX() + 12 + half, bounds.getY(), innerWidth - half, bandHeight}};
@@ -82,19 +83,27 @@ ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight)
 void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                       juce::Colour colour, const ModulePanelStyle& style)
 {
+    drawModulePanel (g, bounds, title, subtitle, colour, style,
+                     moduleHeaderBoxes (bounds, style.headerHeight, style.titleShareNumerator, style.titleShareDenominator));
+}
+
+void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                      juce::Colour colour, const ModulePanelStyle& style, const ModuleHeader& header)
+{
     if (bounds.getWidth() <= 0 || bounds.getHeight() <= 0)
         return;
 
-    const juce::Rectangle<float> r (static_cast<float> (bounds.getX()) + 0.5f, static_cast<float> (bounds.getY()) + 0.5f,
-                                    static_cast<float> (juce::jmax (bounds.getWidth() - 1, 0)),
-                                    static_cast<float> (juce::jmax (bounds.getHeight() - 1, 0)));
+    const auto inset = style.panelInset;
+    const juce::Rectangle<float> r (static_cast<float> (bounds.getX()) + inset, static_cast<float> (bounds.getY()) + inset,
+                                    juce::jmax (static_cast<float> (bounds.getWidth()) - 2.0f * inset, 0.0f),
+                                    juce::jmax (static_cast<float> (bounds.getHeight()) - 2.0f * inset, 0.0f));
 
     g.setColour (juce::Colours::black.withAlpha (style.shadowAlpha));
     g.fillRoundedRectangle (r.translated (0.0f, style.shadowOffset), style.cornerSize);
 
     juce::ColourGradient body (colour.withAlpha (style.topAlpha), r.getTopLeft(), style.bodyEndColour, r.getBottomRight(), false);
-    body.addColour (0.42, style.bodyMidColour);
-    body.addColour (0.78, style.bodyLateColour);
+    body.addColour (style.firstStop, style.firstStopColour);
+    body.addColour (style.secondStop, style.secondStopColour);
     g.setGradientFill (body);
     g.fillRoundedRectangle (r, style.cornerSize);
 
@@ -111,12 +120,10 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
     if (style.separatorAlpha > 0.0f)
     {
         g.setColour (colour.withAlpha (style.separatorAlpha));
-        g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f,
-                                            static_cast<float> (bounds.getY()) + 25.5f,
+        g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f, static_cast<float> (bounds.getY()) + 25.5f,
                                             static_cast<float> (juce::jmax (bounds.getWidth() - 25, 0)), 1.0f));
     }
 
-    const auto header = style.header.has_value() ? *style.header : moduleHeaderBoxes (bounds, style.headerHeight);
     g.setFont (juce::Font (style.titleFontHeight));
     g.setColour (colour.brighter (style.titleBrightness).withAlpha (style.titleAlpha));
     g.drawFittedText (title, header.title, juce::Justification::centredLeft, 1);

@@ -5,7 +5,6 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <memory>
-#include <optional>
 #include <vector>
 
 class SolvaneOrvinXAudioProcessor;
@@ -67,13 +66,6 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPage)
 };
 
-// The title and subtitle boxes of a module's header band.
-struct ModuleHeader
-{
-    juce::Rectangle<int> title;
-    juce::Rectangle<int> subtitle;
-};
-
 // The values of a module panel. The defaults are the reference panel; pages whose panel
 // differs set their own values.
 struct ModulePanelStyle
@@ -92,13 +84,18 @@ struct ModulePanelStyle
     float titleAlpha = 0.86f;
     float subtitleFontHeight = 9.4f;
     float subtitleAlpha = 0.38f;
-    juce::Colour bodyMidColour = juce::Colour (14, 17, 25).withAlpha (0.90f);
-    juce::Colour bodyLateColour = juce::Colour (11, 14, 21).withAlpha (0.94f);
+    // How far the panel sits inside its bounds, and the body gradient after its first colour.
+    float panelInset = 0.5f;
     juce::Colour bodyEndColour = juce::Colour (10, 13, 19).withAlpha (0.94f);
+    double firstStop = 0.42;
+    juce::Colour firstStopColour = juce::Colour (14, 17, 25).withAlpha (0.90f);
+    double secondStop = 0.78;
+    juce::Colour secondStopColour = juce::Colour (11, 14, 21).withAlpha (0.94f);
+    // The title's share of the header band's inner width, as a fraction rounded down.
+    int titleShareNumerator = 1;
+    int titleShareDenominator = 2;
     // A one-unit line under the header band in the panel colour; 0 draws none.
     float separatorAlpha = 0.0f;
-    // Title and subtitle boxes in place of the halved header band.
-    std::optional<ModuleHeader> header;
 };
 
 // Draws one module panel: shadow, gradient body, border, inner border, and a header band with
@@ -106,7 +103,18 @@ struct ModulePanelStyle
 void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                       juce::Colour colour, const ModulePanelStyle& style = {});
 
-ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight = 24);
+// The title and subtitle boxes of a module's header band.
+struct ModuleHeader
+{
+    juce::Rectangle<int> title;
+    juce::Rectangle<int> subtitle;
+};
+ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight = 24, int titleShareNumerator = 1,
+                                int titleShareDenominator = 2);
+
+// The same panel with header boxes of the page's own.
+void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                      juce::Colour colour, const ModulePanelStyle& style, const ModuleHeader& header);
 
 // A page's selector look: the four colours, centred text and the shared combo look-and-feel
 // (which the page resets before the box goes).

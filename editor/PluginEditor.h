@@ -68,6 +68,7 @@ public:
     using MorphPage = solvane::MorphPage;
     using EnvPage = solvane::EnvPage;
     using EnvelopePage = solvane::EnvelopePage;
+    using EnvelopeGraph = solvane::EnvelopeGraph;
     using FilterPage = solvane::FilterPage;
     using LfoPage = solvane::LfoPage;
     using MotionEnvelopePage = solvane::MotionEnvelopePage;

@@ -421,10 +421,11 @@ void LfoPage::drawRandomDisplay (juce::Graphics& g, juce::Rectangle<int> area, c
 void LfoPage::drawModule (juce::Graphics& g, juce::Rectangle<int> area, const juce::String& title, const juce::String& subtitle,
                           juce::Colour accent) const
 {
-    auto style = lfoPanelStyle();
+    const auto style = lfoPanelStyle();
     if (lfoNames.contains (title))
-        style.header = lfoModuleHeader (area, title);
-    drawModulePanel (g, area, title, subtitle, accent, style);
+        drawModulePanel (g, area, title, subtitle, accent, style, lfoModuleHeader (area, title));
+    else
+        drawModulePanel (g, area, title, subtitle, accent, style);
 }
 
 void LfoPage::drawComboLabel (juce::Graphics& g, const juce::ComboBox& box, const juce::String& text) const

@@ -42,8 +42,8 @@ ModulePanelStyle matrixPanelStyle()
     style.shadowAlpha = 0.24f;
     style.topAlpha = 0.16f;
     style.bodyEndColour = juce::Colour (18, 22, 31).withAlpha (0.96f);
-    style.bodyMidColour = juce::Colour (24, 29, 40).withAlpha (0.94f);
-    style.bodyLateColour = juce::Colour (19, 23, 33).withAlpha (0.96f);
+    style.firstStopColour = juce::Colour (24, 29, 40).withAlpha (0.94f);
+    style.secondStopColour = juce::Colour (19, 23, 33).withAlpha (0.96f);
     style.borderAlpha = 0.42f;
     style.innerBorderAlpha = 0.10f;
     style.titleBrightness = 0.22f;
