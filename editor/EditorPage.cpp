@@ -120,7 +120,8 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
     if (style.separatorAlpha > 0.0f)
     {
         g.setColour (colour.withAlpha (style.separatorAlpha));
-        g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f, static_cast<float> (bounds.getY()) + 25.5f,
+        g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f,
+                                            static_cast<float> (bounds.getY()) + 25.5f,
                                             static_cast<float> (juce::jmax (bounds.getWidth() - 25, 0)), 1.0f));
     }
 

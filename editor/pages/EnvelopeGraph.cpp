@@ -489,7 +489,7 @@ void EnvelopeGraph::paint (juce::Graphics& g)
         return;
 
     const auto& plot = geometry.plot;
-    panelLayer.draw (g, getLocalBounds(), [this, &geometry] (juce::Graphics& layer) { paintPanel (layer, geometry); });
+    panelLayer.draw (g, getLocalBounds(), 0, [this, &geometry] (juce::Graphics& layer) { paintPanel (layer, geometry); });
 
     g.setColour (colour.withAlpha (0.1f));
     for (auto x : {geometry.attackX, geometry.decayX, geometry.sustainEndX})

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "CachedLayer.h"
+#include "LayerCache.h"
 #include "ParameterGesture.h"
 #include "SolvaneEngine.h"
 
@@ -135,7 +135,7 @@ private:
     GraphGeometry dragStartGeometry;
     juce::Point<float> dragStartPosition;
     // The panel, grid and base line depend only on the size.
-    CachedLayer panelLayer;
+    LayerCache panelLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvelopeGraph)
 };

@@ -92,7 +92,7 @@ void EnvelopePage::afterIndicatorRefresh()
 
 void EnvelopePage::paint (juce::Graphics& g)
 {
-    panelLayer.draw (g, getLocalBounds(), [this] (juce::Graphics& layer) { paintModules (layer); });
+    panelLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintModules (layer); });
 }
 
 void EnvelopePage::paintModules (juce::Graphics& g) const

@@ -37,7 +37,7 @@ private:
     juce::Rectangle<int> ampArea, gestureArea, bodyArea, spectralArea;
 
     // The module panels depend only on the page's size.
-    CachedLayer panelLayer;
+    LayerCache panelLayer;
 
     friend struct ::EnvelopePageTestAccess;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "EditorPage.h"
-#include "pages/LayerCache.h"
+#include "LayerCache.h"
 #include "pages/MatrixRouteRow.h"
 
 #include <array>

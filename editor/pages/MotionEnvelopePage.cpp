@@ -160,7 +160,7 @@ void MotionEnvelopePage::afterIndicatorRefresh()
 
 void MotionEnvelopePage::paint (juce::Graphics& g)
 {
-    panelLayer.draw (g, getLocalBounds(), [this] (juce::Graphics& layer) { paintModules (layer); });
+    panelLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintModules (layer); });
 }
 
 void MotionEnvelopePage::paintModules (juce::Graphics& g) const

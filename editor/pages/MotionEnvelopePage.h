@@ -50,7 +50,7 @@ private:
     std::array<std::atomic<float>*, envelopeCount> enabledValues{};
 
     // The module panels depend only on the page's size.
-    CachedLayer panelLayer;
+    LayerCache panelLayer;
 
     friend struct ::MotionEnvelopePageTestAccess;
 

@@ -1,4 +1,4 @@
-#include "pages/LayerCache.h"
+#include "LayerCache.h"
 
 #include <cmath>
 
