@@ -103,6 +103,10 @@ void writeRegressionStates (const juce::File& folder)
 
     // Text that is not UTF-8: the XML parser ran past the end of it.
     write ("regression-truncated-utf8.state", "<SolvaneOrvinXParameters><PARAM id=\"mainAir\" value=\"0.9\"/>\xe0");
+    // Two embedded sounds: the second stayed in the parameter state and named the next restore.
+    write ("regression-two-embedded-sounds.state",
+           "<SolvaneOrvinXParameters><SolvaneOrvinXPreset name=\"First\" seed=\"11\"/>"
+           "<SolvaneOrvinXPreset name=\"Second\" seed=\"22\"/></SolvaneOrvinXParameters>");
     // A repeated attribute: the restore took the first, the next save wrote the last.
     write ("regression-repeated-attribute.state",
            "<SolvaneOrvinXParameters><PARAM id=\"orvinBodyWarp\" value=\"0.18\" value=\"10.0\"/></SolvaneOrvinXParameters>");
@@ -141,6 +145,10 @@ void writeFavourites (SolvaneOrvinXAudioProcessor& processor, const juce::File& 
     processor.toggleCurrentPresetFavourite();
     file.copyFileTo (folder.getChildFile ("factory-and-user.txt"));
 
+    // Regression: UTF-16 whose first character is a byte-order mark's; written back as UTF-8 it
+    // read as a mark and vanished.
+    const char utf16Mark[] = "\xff\xfe\xff\xfe";
+    folder.getChildFile ("regression-utf16-mark.txt").replaceWithData (utf16Mark, 4);
     folder.getChildFile ("hand-edited.txt").replaceWithText ("\n  F:Aurelium Thread  \r\n\r\nU:My Sound\nF:aurelium thread\r");
 }
 

@@ -208,13 +208,18 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
         name = preset.name;
         category = preset.category;
         seed = preset.seed;
-        state.removeChild (embedded, nullptr);
     }
     else
     {
         name = state.getProperty (presetNameProperty, name).toString();
         category = state.getProperty (presetCategoryProperty, category).toString();
     }
+
+    // A damaged block may embed more than one; none may stay in the parameter state, where
+    // the next save would put it ahead of the sound it appends.
+    for (auto i = state.getNumChildren(); --i >= 0;)
+        if (state.getChild (i).hasType (embeddedPresetType))
+            state.removeChild (i, nullptr);
 
     std::array<bool, slotCount> pointedAtRetiredRow{};
     if ((int)state.getProperty (matrixTargetSchemaProperty, 1) < solvane::matrixTargetSchemaVersion)

@@ -199,6 +199,28 @@ TEST (HostState, ARepeatedAttributeRestoresAndSavesItsFirstValue)
     EXPECT_EQ (second.getCurrentPresetName(), "First");
 }
 
+// A damaged block that embeds two sounds: the first names the current preset, and neither
+// stays in the parameter state to be saved ahead of the sound the next save appends.
+TEST (HostState, ASecondEmbeddedSoundStaysOutOfTheState)
+{
+    const auto block = blockFromXml (stateXml ("presetStateVersion=\"3\" matrixTargetSchemaVersion=\"2\"", {{"mainAir", "0.4"}},
+                                               "<SolvaneOrvinXPreset name=\"First\" category=\"Pads\" seed=\"11\"/>"
+                                               "<SolvaneOrvinXPreset name=\"Second\" category=\"Keys\" seed=\"22\"/>"));
+    Processor processor;
+    restore (processor, block);
+    EXPECT_EQ (processor.getCurrentPresetName(), "First");
+    EXPECT_EQ (processor.captureCurrentPresetData().seed, 11);
+    EXPECT_FALSE (processor.getValueTreeState().state.getChildWithName ("SolvaneOrvinXPreset").isValid());
+
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+    Processor second;
+    restore (second, saved);
+    EXPECT_EQ (second.getCurrentPresetName(), "First");
+    EXPECT_EQ (second.getCurrentPresetCategory(), "Pads");
+    EXPECT_EQ (second.captureCurrentPresetData().seed, 11);
+}
+
 TEST (HostState, RestoresAndMigratesHandWrittenBlocks)
 {
     struct Expected
