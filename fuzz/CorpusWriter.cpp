@@ -149,6 +149,8 @@ void writeFavourites (SolvaneOrvinXAudioProcessor& processor, const juce::File& 
     // read as a mark and vanished.
     const char utf16Mark[] = "\xff\xfe\xff\xfe";
     folder.getChildFile ("regression-utf16-mark.txt").replaceWithData (utf16Mark, 4);
+    const char utf16SpaceMark[] = "\xfe\xff\x00\x20\xfe\xff";
+    folder.getChildFile ("regression-utf16-space-mark.txt").replaceWithData (utf16SpaceMark, 6);
     folder.getChildFile ("hand-edited.txt").replaceWithText ("\n  F:Aurelium Thread  \r\n\r\nU:My Sound\nF:aurelium thread\r");
 }
 

@@ -64,12 +64,16 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
         return;
 
     favouritePresetIds.addLines (file.loadFileAsString());
-    // A line can begin with a byte-order mark's character only in a damaged file; written
-    // first, it would read back as a mark and vanish, so it never becomes part of an id.
+    // A line can begin with a byte-order mark's character (after spaces, too) only in a
+    // damaged file; written first, it would read back as a mark and vanish, so it never
+    // becomes part of an id.
     for (auto& id : favouritePresetIds)
-        id = id.trimCharactersAtStart (juce::String::charToString (byteOrderMark));
+    {
+        id = id.trim();
+        while (id.startsWithChar (byteOrderMark))
+            id = id.substring (1).trim();
+    }
     favouritePresetIds.removeEmptyStrings (true);
-    favouritePresetIds.trim();
 }
 
 void SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const

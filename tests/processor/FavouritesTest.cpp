@@ -111,6 +111,7 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
                                      "F:Alpha\r\nU:Beta",
                                      22)},
         {"UTF-16", juce::MemoryBlock ("\xff\xfe\xff\xfe", 4)},
+        {"UTF-16 after a space", juce::MemoryBlock ("\xfe\xff\x00\x20\xfe\xff", 6)},
     };
 
     for (const auto& [description, bytes] : files)
@@ -119,7 +120,7 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
         ASSERT_TRUE (favouritesFile().replaceWithData (bytes.getData(), bytes.getSize()));
         SolvaneOrvinXAudioProcessor processor;
         const auto alpha = processor.isPresetFavourite ("Alpha", true);
-        EXPECT_EQ (alpha, bytes.getSize() > 4);
+        EXPECT_EQ (alpha, bytes.getSize() > 6);
 
         EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
         EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
