@@ -2,6 +2,8 @@
 
 namespace
 {
+constexpr juce::juce_wchar byteOrderMark = 0xfeff;
+
 // The file holds one id per line and is trimmed on reading, so ids are built from the
 // same trimmed, single-line form of the name: a name with outer spaces still matches
 // after a restart, and a name with a line break cannot turn into two entries.
@@ -62,8 +64,16 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
         return;
 
     favouritePresetIds.addLines (file.loadFileAsString());
+    // A line can begin with a byte-order mark's character (after spaces, too) only in a
+    // damaged file; written first, it would read back as a mark and vanish, so it never
+    // becomes part of an id.
+    for (auto& id : favouritePresetIds)
+    {
+        id = id.trim();
+        while (id.startsWithChar (byteOrderMark))
+            id = id.substring (1).trim();
+    }
     favouritePresetIds.removeEmptyStrings (true);
-    favouritePresetIds.trim();
 }
 
 void SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const

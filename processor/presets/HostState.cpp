@@ -2,6 +2,10 @@
 #include "PresetFields.h"
 
 #include <cmath>
+#include <memory>
+#include <set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -87,6 +91,49 @@ void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTr
     }
 }
 
+// The XML element of a block written by copyXmlToBinary. JUCE's parser can run past the end
+// of text that is not valid UTF-8 (a multi-byte lead byte skips the terminator), and the
+// plug-in never writes such text, so a block holding it is refused before parsing.
+std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
+{
+    constexpr juce::uint32 xmlBlockMagic = 0x21324356;
+    constexpr int headerBytes = 8;
+    if (data == nullptr || sizeInBytes <= headerBytes || juce::ByteOrder::littleEndianInt (data) != xmlBlockMagic)
+        return {};
+
+    const auto textBytes =
+        juce::jmin (sizeInBytes - headerBytes, (int)juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)));
+    if (textBytes <= 0 || !juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data) + headerBytes, textBytes))
+        return {};
+
+    return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+}
+
+// A damaged block may repeat an attribute. Reading takes the first; the tree would still
+// hold both and a later save write the last, so a host's next save would change the sound.
+// Keeps only the first of each name, throughout the tree.
+void keepFirstOfRepeatedProperties (juce::ValueTree tree)
+{
+    std::set<const void*> seen; // identifiers are pooled: one address per name
+    std::vector<std::pair<juce::Identifier, juce::var>> firsts;
+    for (int i = 0; i < tree.getNumProperties(); ++i)
+    {
+        const auto name = tree.getPropertyName (i);
+        if (seen.insert (name.getCharPointer().getAddress()).second)
+            firsts.emplace_back (name, tree.getProperty (name));
+    }
+
+    if (firsts.size() < (size_t)tree.getNumProperties())
+    {
+        tree.removeAllProperties (nullptr);
+        for (const auto& [name, value] : firsts)
+            tree.setProperty (name, value, nullptr);
+    }
+
+    for (auto child : tree)
+        keepFirstOfRepeatedProperties (child);
+}
+
 void setPlainValueNotifyingHost (juce::AudioProcessorValueTreeState& parameters, const juce::String& parameterID, float value)
 {
     if (auto* parameter = parameters.getParameter (parameterID))
@@ -132,13 +179,14 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = getXmlFromBinary (data, sizeInBytes);
+    const auto xml = readStateXml (data, sizeInBytes);
     if (xml == nullptr || !xml->hasTagName (apvts.state.getType().toString()))
         return;
 
     auto state = juce::ValueTree::fromXml (*xml);
     if (!state.isValid())
         return;
+    keepFirstOfRepeatedProperties (state);
 
     auto index = (int)state.getProperty (presetIndexProperty, -1);
     const auto isFactory = (bool)state.getProperty (presetIsFactoryProperty, false);
@@ -160,13 +208,18 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
         name = preset.name;
         category = preset.category;
         seed = preset.seed;
-        state.removeChild (embedded, nullptr);
     }
     else
     {
         name = state.getProperty (presetNameProperty, name).toString();
         category = state.getProperty (presetCategoryProperty, category).toString();
     }
+
+    // A damaged block may embed more than one; none may stay in the parameter state, where
+    // the next save would put it ahead of the sound it appends.
+    for (auto i = state.getNumChildren(); --i >= 0;)
+        if (state.getChild (i).hasType (embeddedPresetType))
+            state.removeChild (i, nullptr);
 
     std::array<bool, slotCount> pointedAtRetiredRow{};
     if ((int)state.getProperty (matrixTargetSchemaProperty, 1) < solvane::matrixTargetSchemaVersion)

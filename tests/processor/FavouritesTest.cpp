@@ -100,3 +100,33 @@ TEST_F (Favourites, EmptyCurrentNameDoesNothing)
     EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
     EXPECT_FALSE (favouritesFile().exists());
 }
+
+// A damaged file whose first line begins with a byte-order mark's character (after the
+// mark itself, or as UTF-16): the character is no part of the id, so the list reads the same
+// before and after a toggle writes it back.
+TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
+{
+    const std::pair<const char*, juce::MemoryBlock> files[] = {
+        {"UTF-8", juce::MemoryBlock ("\xef\xbb\xbf\xef\xbb\xbf"
+                                     "F:Alpha\r\nU:Beta",
+                                     22)},
+        {"UTF-16", juce::MemoryBlock ("\xff\xfe\xff\xfe", 4)},
+        {"UTF-16 after a space", juce::MemoryBlock ("\xfe\xff\x00\x20\xfe\xff", 6)},
+    };
+
+    for (const auto& [description, bytes] : files)
+    {
+        SCOPED_TRACE (description);
+        ASSERT_TRUE (favouritesFile().replaceWithData (bytes.getData(), bytes.getSize()));
+        SolvaneOrvinXAudioProcessor processor;
+        const auto alpha = processor.isPresetFavourite ("Alpha", true);
+        EXPECT_EQ (alpha, bytes.getSize() > 6);
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+        SolvaneOrvinXAudioProcessor restarted;
+        EXPECT_EQ (restarted.isPresetFavourite ("Alpha", true), alpha);
+        EXPECT_EQ (restarted.isPresetFavourite ("Beta", false), alpha);
+        EXPECT_EQ (fileBytes(), alpha ? "F:Alpha\r\nU:Beta" : "");
+    }
+}

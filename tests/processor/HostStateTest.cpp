@@ -26,6 +26,17 @@ juce::MemoryBlock blockFromXml (const juce::String& text)
     return block;
 }
 
+// A block in the layout copyXmlToBinary writes, around any bytes.
+juce::MemoryBlock blockAroundBytes (const char* bytes, size_t size)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int)size);
+    out.write (bytes, size);
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
 juce::String stateXml (const juce::String& rootAttributes, std::initializer_list<ParamText> params,
                        const juce::String& children = {}, const juce::String& rootTag = "SolvaneOrvinXParameters")
 {
@@ -131,12 +142,15 @@ TEST (HostState, ForeignOrEmptyBlocksChangeNothing)
 {
     const auto rightRoot = stateXml ("currentPresetName=\"Intruder\"", {{"output", "0"}, {"mainAir", "0.9"}});
     const char garbage[] = "\x01\x02\x03 not a state block at all";
+    // A lead byte of a three-byte sequence just before the end: the parser must never see it.
+    const char notUtf8[] = "<SolvaneOrvinXParameters><PARAM id=\"mainAir\" value=\"0.9\"/>\xe0";
 
     const std::pair<const char*, juce::MemoryBlock> blocks[] = {
         {"empty", {}},
         {"garbage", juce::MemoryBlock (garbage, sizeof (garbage))},
         {"plain XML text", juce::MemoryBlock (rightRoot.toRawUTF8(), rightRoot.getNumBytesAsUTF8())},
         {"another plug-in", blockFromXml (stateXml ("", {{"output", "0"}}, {}, "OtherSynthState"))},
+        {"text that is not UTF-8", blockAroundBytes (notUtf8, sizeof (notUtf8) - 1)},
     };
 
     for (const auto& [description, block] : blocks)
@@ -153,6 +167,58 @@ TEST (HostState, ForeignOrEmptyBlocksChangeNothing)
     const Snapshot before (processor);
     processor.setStateInformation (nullptr, 0);
     EXPECT_TRUE (Snapshot (processor) == before);
+}
+
+// A damaged block that repeats an attribute restores its first value, and the state saved
+// afterwards holds that same value, so the host's next save does not change the sound.
+TEST (HostState, ARepeatedAttributeRestoresAndSavesItsFirstValue)
+{
+    const auto block = blockFromXml ("<SolvaneOrvinXParameters presetStateVersion=\"3\" matrixTargetSchemaVersion=\"2\""
+                                     " currentPresetName=\"First\" currentPresetName=\"Second\">"
+                                     "<PARAM id=\"orvinBodyWarp\" value=\"0.25\" value=\"0.75\"/>"
+                                     "<PARAM id=\"mainAir\" id=\"output\" value=\"0.5\"/>"
+                                     "</SolvaneOrvinXParameters>");
+    ASSERT_FALSE (block.isEmpty());
+
+    Processor damaged;
+    restore (damaged, block);
+    EXPECT_FLOAT_EQ (rawValue (damaged, "orvinBodyWarp"), 0.25f);
+    EXPECT_FLOAT_EQ (rawValue (damaged, "mainAir"), 0.5f);
+    EXPECT_EQ (damaged.getCurrentPresetName(), "First");
+
+    juce::MemoryBlock saved;
+    damaged.getStateInformation (saved);
+    const Snapshot expected (damaged);
+    restore (damaged, saved);
+    EXPECT_TRUE (Snapshot (damaged) == expected) << "restoring the state just saved changed the sound";
+
+    Processor second;
+    restore (second, saved);
+    EXPECT_FLOAT_EQ (rawValue (second, "orvinBodyWarp"), 0.25f);
+    EXPECT_FLOAT_EQ (rawValue (second, "mainAir"), 0.5f);
+    EXPECT_EQ (second.getCurrentPresetName(), "First");
+}
+
+// A damaged block that embeds two sounds: the first names the current preset, and neither
+// stays in the parameter state to be saved ahead of the sound the next save appends.
+TEST (HostState, ASecondEmbeddedSoundStaysOutOfTheState)
+{
+    const auto block = blockFromXml (stateXml ("presetStateVersion=\"3\" matrixTargetSchemaVersion=\"2\"", {{"mainAir", "0.4"}},
+                                               "<SolvaneOrvinXPreset name=\"First\" category=\"Pads\" seed=\"11\"/>"
+                                               "<SolvaneOrvinXPreset name=\"Second\" category=\"Keys\" seed=\"22\"/>"));
+    Processor processor;
+    restore (processor, block);
+    EXPECT_EQ (processor.getCurrentPresetName(), "First");
+    EXPECT_EQ (processor.captureCurrentPresetData().seed, 11);
+    EXPECT_FALSE (processor.getValueTreeState().state.getChildWithName ("SolvaneOrvinXPreset").isValid());
+
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+    Processor second;
+    restore (second, saved);
+    EXPECT_EQ (second.getCurrentPresetName(), "First");
+    EXPECT_EQ (second.getCurrentPresetCategory(), "Pads");
+    EXPECT_EQ (second.captureCurrentPresetData().seed, 11);
 }
 
 TEST (HostState, RestoresAndMigratesHandWrittenBlocks)

@@ -1,0 +1,60 @@
+// Host state blocks: arbitrary bytes, and (through the seed corpus) real saved states mutated.
+//
+// Invariants:
+//   - a block that is not an XML state of this plug-in changes nothing: every parameter and
+//     the current preset (name, category, factory flag, index and seed) stay as they were;
+//   - an accepted block leaves every parameter inside its range and the current preset
+//     index at -1 or on a listed preset;
+//   - the state saved after an accepted block restores to itself: restoring it changes no
+//     parameter and no part of the current preset.
+#include "FuzzSupport.h"
+
+#include <cstddef>
+#include <cstdint>
+
+using namespace fuzzsupport;
+
+namespace
+{
+// What the processor accepts: a block as copyXmlToBinary writes it (a header and valid
+// UTF-8 text) whose XML root element is its parameter state.
+bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t* data, int size)
+{
+    if (size <= 8 || juce::ByteOrder::littleEndianInt (data) != 0x21324356)
+        return false;
+    const auto length = std::min (size - 8, static_cast<int> (juce::ByteOrder::littleEndianInt (data + 4)));
+    const auto* text = reinterpret_cast<const char*> (data + 8);
+    if (length <= 0 || !juce::CharPointer_UTF8::isValidString (text, length))
+        return false;
+    const auto xml = juce::parseXML (juce::String::fromUTF8 (text, length));
+    return xml != nullptr && xml->hasTagName (processor.getValueTreeState().state.getType().toString());
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+{
+    auto& baseline = Baseline::get();
+    auto& processor = *baseline.processor;
+    const auto& view = *baseline.view;
+    baseline.reset();
+
+    const auto sizeInBytes = static_cast<int> (std::min<std::size_t> (size, 1 << 24));
+    baseline.changed = true;
+    processor.setStateInformation (data, sizeInBytes);
+
+    if (!isOwnStateBlock (processor, data, sizeInBytes))
+    {
+        baseline.requireUnchanged (baseline.snapshot, "a refused block changes no parameter and not the preset");
+        baseline.changed = false;
+        return 0;
+    }
+
+    view.requireInRange();
+    requireListedIndex (processor);
+
+    const auto saved = saveState (processor);
+    const auto before = Snapshot::take (processor, view);
+    restoreState (processor, saved);
+    baseline.requireUnchanged (before, "restoring the state just saved changes nothing");
+    return 0;
+}
