@@ -1,28 +1,399 @@
 #include "DisplayDrawing.h"
 
 #include <cmath>
+#include <tuple>
 
 namespace solvane
 {
+namespace
+{
+constexpr float pi = juce::MathConstants<float>::pi;
+constexpr float twoPi = juce::MathConstants<float>::twoPi;
+constexpr float frameCorner = 10.0f;
+const juce::Colour nearBlackTint (48, 28, 62);
+
+float unit (float v)
+{
+    return juce::jlimit (0.0f, 1.0f, v);
+}
+
+float floored (float v)
+{
+    return juce::jmax (v, 0.0f);
+}
+
+int clampedStyle (int style)
+{
+    return juce::jlimit (0, smokeStyleCount - 1, style);
+}
+
+juce::Rectangle<float> sizesFloored (float x, float y, float w, float h)
+{
+    return {x, y, floored (w), floored (h)};
+}
+
+// Values shared by every layer of one smoke field.
+struct FieldState
+{
+    int style = 0;
+    float speed = 0.0f;
+    float loudness = 0.0f;
+    juce::Colour first, second;
+    int styleMod3 = 0;
+};
+
+FieldState fieldState (float phase, float level, int style)
+{
+    FieldState f;
+    f.style = clampedStyle (style);
+    const auto signedPhase = (f.style % 2 == 1) ? -phase : phase;
+    f.speed = (0.72f + 0.028f * static_cast<float> (f.style)) * signedPhase;
+    f.loudness = unit (level) * (0.76f + 0.24f * std::sin (1.31f * phase + 0.73f * static_cast<float> (f.style)));
+    std::tie (f.first, f.second) = smokePalette (f.style);
+    f.styleMod3 = f.style % 3;
+    return f;
+}
+
+// Values of one layer that every strand of it shares.
+struct LayerState
+{
+    int index = 0;
+    float a = 0.0f, focus = 0.0f, baseline = 0.0f, e = 0.0f, du = 0.0f;
+    float seed = 0.0f, wave = 0.0f, centre = 0.0f, span = 0.0f, amplitude = 0.0f, fan = 0.0f, weight = 0.0f;
+    int strands = 4;
+    std::array<float, smokeStrandPointCount> swell{};
+};
+
+LayerState layerState (const PremiumSmokeLayer& layer, int i, const FieldState& field)
+{
+    LayerState s;
+    s.index = i;
+    s.a = unit (layer.intensity);
+    s.focus = layer.focus;
+    s.baseline = layer.baseline;
+    const auto b = juce::jlimit (0.12f, 1.15f, layer.breadth);
+    const auto c = juce::jlimit (0.18f, 1.25f, layer.amplitude);
+    s.e = unit (layer.motion);
+    const auto u = static_cast<float> (i) / 5.0f;
+    s.du = u - 0.5f;
+
+    s.seed = 2.913f * static_cast<float> (i) + 1.71f + 1.927f * static_cast<float> (field.style);
+    const auto drift = 0.17f * s.seed + (0.42f + 0.72f * s.e) * field.speed;
+    const auto wobble = std::sin (0.37f * drift + 0.83f * s.seed);
+    s.wave = (0.01f + 0.068f * s.e) * drift;
+    s.centre = juce::jlimit (0.08f, 0.92f, 0.1f + 0.8f * s.baseline + 0.032f * s.du + (0.006f + 0.01f * s.e) * wobble);
+    s.span = field.style == 10 ? juce::jlimit (0.76f, 1.0f, 0.72f + 0.25f * b) : juce::jlimit (0.88f, 1.0f, 0.86f + 0.13f * b);
+    s.amplitude = (0.035f + 0.14f * s.a + (0.03f + 0.028f * s.a) * field.loudness) * (0.7f + 0.46f * c);
+    const auto swellWidth = juce::jmax ((0.16f + 0.3f * b) * (0.16f + 0.3f * b), 0.001f);
+    s.fan = 0.012f + 0.01f * c;
+    s.weight = 0.045f + 0.955f * s.a;
+    s.strands = smokeStrandCount (layer.motion);
+
+    const auto swellCentre = unit (s.focus);
+    for (int k = 0; k < smokeStrandPointCount; ++k)
+    {
+        const auto d = static_cast<float> (k) / static_cast<float> (smokeStrandPointCount - 1) - swellCentre;
+        s.swell[static_cast<size_t> (k)] = std::exp (-(d * d) / swellWidth);
+    }
+    return s;
+}
+
+float sinTurns (float turns)
+{
+    return std::sin (twoPi * turns);
+}
+
+// Fills the strand's points in plot coordinates.
+void strandPoints (const FieldState& field, const LayerState& layer, int strand, juce::Rectangle<float> plot,
+                   juce::Point<float>* out)
+{
+    const auto n = static_cast<float> (layer.strands - 1);
+    const auto t = static_cast<float> (strand) / n;
+    const auto a = layer.a;
+    const auto e = layer.e;
+    const auto psi = layer.wave;
+    const auto sigma = layer.seed;
+    const auto du = layer.du;
+    const auto rho = 0.13f * layer.focus + 0.019f * sigma + 0.102f * t;
+    const auto g1 = 0.88f + 2.3f * e + 0.11f * static_cast<float> (field.styleMod3);
+    const auto g2 = 2.25f + 1.75f * e + 1.35f * t;
+    const auto g3 = 4.8f + 3.1f * e + 2.3f * t;
+    const auto fanOffset = layer.fan * (t - 0.5f);
+
+    for (int k = 0; k < smokeStrandPointCount; ++k)
+    {
+        const auto x = static_cast<float> (k) / static_cast<float> (smokeStrandPointCount - 1);
+        const auto ax = std::abs (x - 0.5f);
+        const auto partial2 = [&] { return 0.44f * sinTurns (g2 * x - 0.72f * psi + 0.031f * sigma); };
+        const auto partials = [&]
+        { return sinTurns (g1 * x + psi + rho) + partial2() + 0.16f * sinTurns (g3 * x + 1.18f * psi + 0.41f * rho); };
+
+        float v = 0.0f;
+        float gain = 1.0f;
+        float offset = 0.0f;
+        switch (field.style)
+        {
+            case 0:
+                v = partials();
+                offset = -(0.01f + 0.025f * a) * std::sin (pi * x);
+                break;
+            case 1:
+                v = partials();
+                gain = 0.42f + 0.58f * std::pow (juce::jmax (std::sin (pi * x), 0.0f), 0.62f);
+                offset = -0.075f * (layer.baseline - 0.5f) * (x - 0.5f);
+                break;
+            case 2:
+                v = partials() + 0.22f * sinTurns ((7.0f + 5.0f * e) * x - 1.5f * psi + rho);
+                break;
+            case 3:
+                v = sinTurns (2.0f * ax * g1 - psi + rho) +
+                    0.38f * sinTurns (2.0f * ax * (2.4f + 1.5f * e) + 0.66f * psi + 0.18f * t);
+                break;
+            case 4:
+                v = partials();
+                offset =
+                    -(0.02f + 0.055f * a) * std::pow (juce::jmax (sinTurns ((3.2f + 4.8f * e) * x + 1.7f * rho), 0.0f), 7.0f);
+                break;
+            case 5:
+                v = 0.88f * sinTurns ((0.62f + 0.72f * e) * x + psi + rho) +
+                    0.31f * sinTurns (2.15f * x - 0.55f * psi + 0.14f * t);
+                offset = 0.055f * du * std::sin (pi * x);
+                break;
+            case 6:
+                v = partials();
+                offset = (layer.index % 2 == 1 ? 1.0f : -1.0f) * (0.014f + 0.034f * a) * (x - 0.5f);
+                break;
+            case 7:
+                v = partials();
+                gain = 0.78f;
+                offset = -(0.01f + 0.03f * a) * std::pow (juce::jmax (sinTurns ((4.2f + 3.5f * e) * x - psi + rho), 0.0f), 8.0f);
+                break;
+            case 8:
+                v = partials();
+                gain = 0.68f;
+                offset = 0.03f * du;
+                break;
+            case 9:
+                v = partials() +
+                    0.3f * sinTurns ((1.0f + 0.2f * static_cast<float> (layer.index)) * x + 0.48f * psi + 0.07f * sigma);
+                break;
+            case 10:
+                v = sinTurns (2.0f * ax * (0.9f + 2.2f * e) + psi + rho) + 0.52f * partial2();
+                offset = 0.05f * ax * du;
+                break;
+            default:
+                v = partials();
+                gain = 0.58f + 0.62f * ax * (1.0f - 0.35f * a);
+                offset = -0.03f * a * du * (1.0f - 2.0f * ax);
+                break;
+        }
+
+        const auto swell = layer.swell[static_cast<size_t> (k)];
+        const auto y = layer.centre + (0.66f + 0.34f * swell) * v * layer.amplitude * gain + offset + fanOffset;
+        const auto xs = 0.5f + (x - 0.5f) * layer.span;
+        out[k] = {plot.getX() + xs * plot.getWidth(), plot.getY() + y * plot.getHeight()};
+    }
+}
+
+juce::Colour layerBaseColour (const FieldState& field, const PremiumSmokeLayer& layer, int i)
+{
+    const auto u = static_cast<float> (i) / 5.0f;
+    return field.first.interpolatedWith (field.second, u)
+        .interpolatedWith (smokeLayerTint (layer.colour), 0.13f + 0.035f * static_cast<float> (i % 3))
+        .brighter (0.08f);
+}
+
+SmokeStrandStroke strandStroke (const FieldState& field, const LayerState& layer, juce::Colour base, int strand)
+{
+    const auto t = static_cast<float> (strand) / static_cast<float> (layer.strands - 1);
+    const auto colour =
+        base.interpolatedWith (field.second, 0.2f * t).interpolatedWith (juce::Colours::white, 0.035f + 0.075f * t);
+    const auto fade = 1.0f - 0.24f * std::abs (t - 0.5f);
+    const auto a = layer.a;
+    const auto level = field.loudness;
+    SmokeStrandStroke s;
+    s.glowWidth = 4.6f + 2.7f * a + 1.5f * level;
+    s.glow = colour.withAlpha (fade * (0.014f + 0.022f * a + 0.02f * level * layer.weight));
+    s.coreWidth = 0.72f + 0.76f * a + 0.22f * level;
+    s.core = colour.withAlpha (fade * (0.085f + 0.235f * layer.weight + 0.155f * level * layer.weight));
+    return s;
+}
+} // namespace
+
 juce::Rectangle<float> premiumDisplayPlotArea (juce::Rectangle<float> bounds)
 {
     if (bounds.getWidth() <= 0.0f || bounds.getHeight() <= 0.0f)
         return {};
-    const auto height = juce::jmax (juce::jmax (bounds.getHeight() - 18.0f, 0.0f) - 11.0f, 0.0f);
-    return {bounds.getX() + 12.0f, bounds.getY() + 9.0f, juce::jmax (bounds.getWidth() - 24.0f, 0.0f), height};
+    const auto height = floored (floored (bounds.getHeight() - 18.0f) - 11.0f);
+    return {bounds.getX() + 12.0f, bounds.getY() + 9.0f, floored (bounds.getWidth() - 24.0f), height};
 }
 
-juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics&, juce::Rectangle<float> bounds, juce::Colour, float, float,
-                                                const juce::String&)
+juce::Rectangle<float> premiumDisplayLevelTrack (juce::Rectangle<float> bounds)
 {
-    return premiumDisplayPlotArea (bounds);
+    const auto lower = floored (bounds.getHeight() - 14.0f);
+    const auto barHeight = juce::jmin (lower, 2.5f);
+    return {bounds.getX() + 11.0f, bounds.getY() + 7.0f + lower - barHeight, floored (bounds.getWidth() - 22.0f), barHeight};
 }
 
-void drawPremiumSmokeField (juce::Graphics&, juce::Rectangle<float>, const PremiumSmokeLayers&, float, float, int) {}
+juce::Rectangle<int> premiumDisplayCaptionBox (juce::Rectangle<float> bounds)
+{
+    const auto h = floored (bounds.getHeight() - 10.0f);
+    const auto t = juce::jmin (h, 13.0f);
+    return juce::Rectangle<float> (bounds.getX() + 10.0f, bounds.getY() + 5.0f + h - t, floored (bounds.getWidth() - 20.0f),
+                                   t - juce::jmin (t, 2.0f))
+        .toNearestInt();
+}
+
+juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float activity,
+                                                float level, const juce::String& caption)
+{
+    const auto x = bounds.getX();
+    const auto y = bounds.getY();
+    const auto w = bounds.getWidth();
+    const auto h = bounds.getHeight();
+    if (w <= 0.0f || h <= 0.0f)
+        return {};
+    const auto p = unit (activity);
+    const auto q = unit (level);
+
+    g.setColour (juce::Colours::black.withAlpha (0.42f));
+    g.fillRoundedRectangle (bounds.translated (0.0f, 2.5f), frameCorner);
+
+    juce::ColourGradient body (juce::Colour (2, 3, 9), x, y, c.darker (1.22f).withAlpha (0.72f), x + w, y + h, false);
+    body.addColour (0.18, juce::Colour (6, 8, 18));
+    body.addColour (0.52, c.darker (1.05f).withAlpha (0.15f + 0.08f * p + 0.06f * q));
+    body.addColour (0.84, juce::Colour (24, 7, 18).withAlpha (0.30f + 0.07f * p));
+    g.setGradientFill (body);
+    g.fillRoundedRectangle (bounds, frameCorner);
+
+    g.setGradientFill (juce::ColourGradient (c.withAlpha (0.075f + 0.045f * p + 0.055f * q), x + 0.5f * w, y + 0.3f * h,
+                                             juce::Colours::transparentBlack, x, y + h, true));
+    g.fillRoundedRectangle (bounds, frameCorner);
+
+    g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, x + 0.5f * w, y + 0.5f * h,
+                                             juce::Colours::black.withAlpha (0.68f), x, y, true));
+    g.fillRoundedRectangle (bounds, frameCorner);
+
+    const auto plot = premiumDisplayPlotArea (bounds);
+    juce::ColourGradient tint (juce::Colours::transparentBlack, plot.getTopLeft(), c.darker (1.4f).withAlpha (0.10f + 0.045f * p),
+                               plot.getBottomRight(), false);
+    tint.addColour (0.46, c.withAlpha (0.018f + 0.018f * q));
+    g.setGradientFill (tint);
+    g.fillRoundedRectangle (plot, 6.0f);
+
+    g.setColour (c.interpolatedWith (juce::Colours::white, 0.22f).withAlpha (0.014f + 0.006f * q));
+    for (int k = 1; k <= 4; ++k)
+        g.drawVerticalLine (juce::roundToInt (plot.getX() + static_cast<float> (k) * plot.getWidth() / 5.0f), plot.getY(),
+                            plot.getBottom());
+    g.setColour (juce::Colours::white.withAlpha (0.012f + 0.004f * p));
+    for (int k = 1; k <= 3; ++k)
+        g.drawHorizontalLine (juce::roundToInt (plot.getY() + static_cast<float> (k) * plot.getHeight() / 4.0f), plot.getX(),
+                              plot.getRight());
+
+    g.setColour (c.withAlpha (0.16f + 0.06f * p + 0.08f * q));
+    g.drawRoundedRectangle (sizesFloored (x + 0.5f, y + 0.5f, w - 1.0f, h - 1.0f), frameCorner, 1.1f);
+    g.setColour (juce::Colours::white.withAlpha (0.045f));
+    g.drawRoundedRectangle (sizesFloored (x + 2.0f, y + 2.0f, w - 4.0f, h - 4.0f), 8.0f, 0.8f);
+
+    const auto track = premiumDisplayLevelTrack (bounds);
+    if (!track.isEmpty())
+    {
+        g.setColour (juce::Colours::white.withAlpha (0.04f));
+        g.fillRoundedRectangle (track, 1.25f);
+        g.setColour (c.withAlpha (0.20f + 0.52f * q));
+        g.fillRoundedRectangle (track.withWidth (track.getWidth() * q), 1.25f);
+    }
+
+    g.setFont (juce::Font (8.4f));
+    g.setColour (juce::Colours::white.withAlpha (0.35f + 0.1f * q));
+    g.drawFittedText (caption, premiumDisplayCaptionBox (bounds), juce::Justification::centredRight, 1);
+
+    return plot;
+}
 
 int smokeStrandCount (float motion)
 {
-    const auto e = juce::jlimit (0.0f, 1.0f, motion);
-    return static_cast<int> (std::nearbyint (4.0f * e)) + 4;
+    // n = round(4e) + 3 with halves to even, and strands 0..n.
+    return static_cast<int> (std::nearbyint (4.0f * unit (motion))) + 4;
+}
+
+std::pair<juce::Colour, juce::Colour> smokePalette (int style)
+{
+    static const std::array<std::pair<juce::Colour, juce::Colour>, smokeStyleCount> palette{{
+        {{58, 218, 255}, {198, 92, 255}},
+        {{244, 66, 184}, {104, 174, 255}},
+        {{255, 142, 72}, {68, 224, 206}},
+        {{142, 108, 255}, {252, 74, 164}},
+        {{192, 116, 255}, {255, 214, 96}},
+        {{250, 88, 158}, {78, 216, 255}},
+        {{255, 136, 62}, {54, 226, 190}},
+        {{64, 202, 255}, {182, 92, 255}},
+        {{74, 154, 255}, {238, 62, 158}},
+        {{244, 54, 150}, {132, 96, 255}},
+        {{50, 218, 255}, {244, 62, 182}},
+        {{184, 218, 255}, {190, 76, 246}},
+    }};
+    return palette[static_cast<size_t> (clampedStyle (style))];
+}
+
+juce::Colour smokeLayerTint (juce::Colour layerColour)
+{
+    return layerColour.getPerceivedBrightness() < 0.035f ? nearBlackTint : layerColour;
+}
+
+SmokeStrandPoints smokeStrandPoints (juce::Rectangle<float> plot, const PremiumSmokeLayer& layer, int layerIndex, int strand,
+                                     float phase, float level, int style)
+{
+    const auto field = fieldState (phase, level, style);
+    const auto state = layerState (layer, layerIndex, field);
+    SmokeStrandPoints points;
+    strandPoints (field, state, strand, plot, points.data());
+    return points;
+}
+
+SmokeStrandStroke smokeStrandStroke (const PremiumSmokeLayer& layer, int layerIndex, int strand, float phase, float level,
+                                     int style)
+{
+    const auto field = fieldState (phase, level, style);
+    const auto state = layerState (layer, layerIndex, field);
+    return strandStroke (field, state, layerBaseColour (field, layer, layerIndex), strand);
+}
+
+void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase,
+                            float level, int style)
+{
+    if (plot.getWidth() <= 0.0f || plot.getHeight() <= 0.0f)
+        return;
+
+    const auto field = fieldState (phase, level, style);
+    juce::Graphics::ScopedSaveState saved (g);
+    g.reduceClipRegion (plot.toNearestInt());
+
+    SmokeStrandPoints points;
+    juce::Path path;
+    path.preallocateSpace (3 * smokeStrandPointCount + 8);
+
+    for (int i = 0; i < static_cast<int> (layers.size()); ++i)
+    {
+        const auto& layer = layers[static_cast<size_t> (i)];
+        const auto state = layerState (layer, i, field);
+        const auto base = layerBaseColour (field, layer, i);
+        for (int j = 0; j < state.strands; ++j)
+        {
+            strandPoints (field, state, j, plot, points.data());
+            path.clear();
+            path.startNewSubPath (points[0]);
+            for (size_t k = 1; k < points.size(); ++k)
+                path.lineTo (points[k]);
+
+            const auto stroke = strandStroke (field, state, base, j);
+            g.setColour (stroke.glow);
+            g.strokePath (path,
+                          juce::PathStrokeType (stroke.glowWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+            g.setColour (stroke.core);
+            g.strokePath (path,
+                          juce::PathStrokeType (stroke.coreWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        }
+    }
 }
 } // namespace solvane

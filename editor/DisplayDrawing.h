@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <utility>
 
 namespace solvane
 {
@@ -21,6 +22,7 @@ struct PremiumSmokeLayer
 using PremiumSmokeLayers = std::array<PremiumSmokeLayer, 6>;
 
 constexpr int smokeStyleCount = 12;
+constexpr int smokeStrandPointCount = 145;
 
 // Paints a framed, captioned display and returns its inner plot rectangle (empty when the
 // bounds are empty).
@@ -30,10 +32,41 @@ juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectang
 // The plot rectangle that drawPremiumDisplayFrame returns for these bounds.
 juce::Rectangle<float> premiumDisplayPlotArea (juce::Rectangle<float> bounds);
 
-// Draws the six smoke layers into the plot rectangle; style 0..11 picks palette and wave variant.
+// The level bar's track along the frame's bottom edge (its fill is level times as wide).
+juce::Rectangle<float> premiumDisplayLevelTrack (juce::Rectangle<float> bounds);
+
+// The box the frame's caption is fitted into.
+juce::Rectangle<int> premiumDisplayCaptionBox (juce::Rectangle<float> bounds);
+
+// Draws the six smoke layers into the plot rectangle; style 0..11 picks palette and wave variant
+// (other values are clamped into that range).
 void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase,
                             float level, int style);
 
 // Number of strands a layer draws for its motion value (4 to 8).
 int smokeStrandCount (float motion);
+
+// The palette pair of a display style (clamped to 0..11).
+std::pair<juce::Colour, juce::Colour> smokePalette (int style);
+
+// The tint a layer colour is drawn with: near-black colours get a dark violet instead.
+juce::Colour smokeLayerTint (juce::Colour layerColour);
+
+using SmokeStrandPoints = std::array<juce::Point<float>, smokeStrandPointCount>;
+
+// The points of strand `strand` (0 .. smokeStrandCount - 1) of layer `layerIndex` in the plot
+// rectangle, for this phase, level and style: the geometry the smoke field strokes.
+SmokeStrandPoints smokeStrandPoints (juce::Rectangle<float> plot, const PremiumSmokeLayer& layer, int layerIndex, int strand,
+                                     float phase, float level, int style);
+
+// The colour and alpha of one strand's glow and core strokes, and their widths.
+struct SmokeStrandStroke
+{
+    juce::Colour glow;
+    float glowWidth = 0.0f;
+    juce::Colour core;
+    float coreWidth = 0.0f;
+};
+SmokeStrandStroke smokeStrandStroke (const PremiumSmokeLayer& layer, int layerIndex, int strand, float phase, float level,
+                                     int style);
 } // namespace solvane

@@ -145,7 +145,9 @@ void styleComboBox (juce::ComboBox& box, juce::Colour background, juce::Colour o
 
 float displayOutputLevel (float left, float right)
 {
-    const auto peak = juce::jmax (left, right, 0.0f);
+    // A NaN or negative meter reads as silence.
+    const auto silentIfNotPositive = [] (float v) { return v > 0.0f ? v : 0.0f; };
+    const auto peak = juce::jmax (silentIfNotPositive (left), silentIfNotPositive (right));
     return juce::jmin (1.0f, 1.32f * std::sqrt (peak));
 }
 } // namespace solvane

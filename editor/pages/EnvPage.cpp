@@ -1,12 +1,10 @@
 #include "pages/EnvPage.h"
 
-#include "PluginProcessor.h"
-
 namespace solvane
 {
-EnvPage::EnvPage (SolvaneOrvinXAudioProcessor& processor) : EditorPage (processor)
+EnvPage::EnvPage (SolvaneOrvinXAudioProcessor& processor)
+    : MappingPage (processor, ensemblePageSpec(), {132, ensembleDisplayRectangle, true}, 20)
 {
-    setOpaque (false);
 }
 
 EnvPage::~EnvPage()
@@ -14,7 +12,18 @@ EnvPage::~EnvPage()
     releaseAttachments();
 }
 
-void EnvPage::paint (juce::Graphics&) {}
+float EnvPage::phaseAfterTick (float phase, float level) const
+{
+    return ensemblePhaseAfterTick (phase, level);
+}
 
-void EnvPage::resized() {}
+void EnvPage::drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                          juce::Colour colour) const
+{
+    ModulePanelStyle style;
+    style.subtitleFontHeight = 10.2f;
+    style.subtitleAlpha = 0.66f;
+    drawModulePanel (g, bounds, title, subtitle, colour, style);
+    drawModuleRule (g, bounds, colour, 25.0f);
+}
 } // namespace solvane

@@ -1,12 +1,10 @@
 #include "pages/GesturePage.h"
 
-#include "PluginProcessor.h"
-
 namespace solvane
 {
-GesturePage::GesturePage (SolvaneOrvinXAudioProcessor& processor) : EditorPage (processor)
+GesturePage::GesturePage (SolvaneOrvinXAudioProcessor& processor)
+    : MappingPage (processor, gesturePageSpec(), {132, gestureDisplayRectangle, false}, 24)
 {
-    setOpaque (false);
 }
 
 GesturePage::~GesturePage()
@@ -14,7 +12,14 @@ GesturePage::~GesturePage()
     releaseAttachments();
 }
 
-void GesturePage::paint (juce::Graphics&) {}
+float GesturePage::phaseAfterTick (float phase, float level) const
+{
+    return gesturePhaseAfterTick (phase, level);
+}
 
-void GesturePage::resized() {}
+void GesturePage::drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title,
+                              const juce::String& subtitle, juce::Colour colour) const
+{
+    drawModulePanel (g, bounds, title, subtitle, colour);
+}
 } // namespace solvane

@@ -1,20 +1,21 @@
 #pragma once
 
-#include "EditorPage.h"
+#include "pages/MappingPage.h"
 
 namespace solvane
 {
 // The page behind the "Shape" tab.
-class MorphPage : public EditorPage
+class MorphPage : public MappingPage
 {
 public:
     explicit MorphPage (SolvaneOrvinXAudioProcessor& processor);
     ~MorphPage() override;
 
-    void paint (juce::Graphics& g) override;
-    void resized() override;
-
 private:
+    float phaseAfterTick (float phase, float level) const override;
+    void drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
+                     juce::Colour colour) const override;
+
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MorphPage)
 };
 } // namespace solvane

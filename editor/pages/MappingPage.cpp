@@ -1,0 +1,120 @@
+#include "pages/MappingPage.h"
+
+#include "PluginProcessor.h"
+
+#include <cstring>
+#include <utility>
+
+namespace solvane
+{
+namespace
+{
+template <size_t... I> std::array<PageKnob, sizeof...(I)> makeKnobs (const MappingPageSpec& spec, std::index_sequence<I...>)
+{
+    return {{PageKnob (spec.knobs[I].caption, spec.knobs[I].colour, spec.knobs[I].style)...}};
+}
+} // namespace
+
+MappingPage::MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingPageSpec& pageSpec, Layout pageLayout, int timerHz)
+    : EditorPage (processor), spec (pageSpec), layout (pageLayout),
+      knobs (makeKnobs (pageSpec, std::make_index_sequence<mappingKnobCount>{}))
+{
+    setOpaque (false);
+    for (auto& knob : knobs)
+    {
+        knob.setCompactLayout (true);
+        addAndMakeVisible (knob);
+    }
+    auto& state = processorRef.getValueTreeState();
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        attachKnob (spec.knobs[i].parameterId, knobs[i]);
+        rawValues[i] = state.getRawParameterValue (spec.knobs[i].parameterId);
+    }
+    startPageTimer (timerHz);
+}
+
+MappingPage::~MappingPage()
+{
+    releaseAttachments();
+}
+
+juce::Rectangle<float> MappingPage::getDisplayRectangle (int module) const
+{
+    return layout.displayRectangle (getModuleBounds (module));
+}
+
+ModuleValues MappingPage::getModuleValues (int module) const
+{
+    ModuleValues raw{};
+    for (size_t k = 0; k < raw.size(); ++k)
+    {
+        const auto* value = rawValues[static_cast<size_t> (module * mappingKnobsPerModule) + k];
+        raw[k] = value != nullptr ? value->load() : 0.0f;
+    }
+    return clampedModuleValues (spec, module, raw);
+}
+
+float MappingPage::getParameterValue (const char* parameterId, float fallback) const
+{
+    for (size_t i = 0; i < rawValues.size(); ++i)
+        if (std::strcmp (spec.knobs[i].parameterId, parameterId) == 0)
+            return rawValues[i] != nullptr ? rawValues[i]->load() : fallback;
+    const auto* raw = processorRef.getValueTreeState().getRawParameterValue (parameterId);
+    return raw != nullptr ? raw->load() : fallback;
+}
+
+float MappingPage::getOutputLevel() const
+{
+    if (outputLevelSource)
+        return outputLevelSource();
+    const auto meters = processorRef.getOutputMeterLevels();
+    return displayOutputLevel (meters.left, meters.right);
+}
+
+void MappingPage::advanceAnimation()
+{
+    animationPhase = phaseAfterTick (animationPhase, getOutputLevel());
+}
+
+void MappingPage::resized()
+{
+    moduleBounds = mappingModuleGrid (getLocalBounds());
+    for (size_t i = 0; i < knobs.size(); ++i)
+    {
+        const auto module = static_cast<int> (i) / mappingKnobsPerModule;
+        const auto knob = static_cast<int> (i) % mappingKnobsPerModule;
+        knobs[i].setBounds (mappingKnobBounds (moduleBounds[static_cast<size_t> (module)], knob, layout.knobStripTop));
+    }
+}
+
+void MappingPage::paint (juce::Graphics& g)
+{
+    if (layout.dimsBackground)
+        g.fillAll (juce::Colours::black.withAlpha (0.08f));
+
+    for (size_t m = 0; m < spec.modules.size(); ++m)
+        drawModule (g, moduleBounds[m], spec.modules[m].title, spec.modules[m].subtitle, spec.modules[m].colour);
+
+    const auto level = getOutputLevel();
+    for (int m = 0; m < mappingModuleCount; ++m)
+    {
+        const auto& module = spec.modules[static_cast<size_t> (m)];
+        const auto values = getModuleValues (m);
+        const auto plot =
+            drawPremiumDisplayFrame (g, getDisplayRectangle (m), module.colour, spec.activity (m, values), level, module.caption);
+        drawPremiumSmokeField (g, plot, spec.layers (m, values), animationPhase, level, module.style);
+    }
+}
+
+void MappingPage::drawModuleRule (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, float offset)
+{
+    if (bounds.getWidth() <= 0 || bounds.getHeight() <= 0)
+        return;
+    const auto x = static_cast<float> (bounds.getX()) + 0.5f;
+    const auto y = static_cast<float> (bounds.getY()) + 0.5f;
+    const auto w = static_cast<float> (juce::jmax (bounds.getWidth() - 1, 0));
+    g.setColour (colour.withAlpha (0.18f));
+    g.fillRect (juce::Rectangle<float> (x + 12.0f, y + offset, w - 24.0f, 1.0f));
+}
+} // namespace solvane

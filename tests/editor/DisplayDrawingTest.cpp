@@ -1,0 +1,220 @@
+#include "DisplayDrawing.h"
+
+#include "EditorTestKit.h"
+
+#include <cmath>
+
+namespace
+{
+using solvane::PremiumSmokeLayer;
+using solvane::PremiumSmokeLayers;
+
+constexpr juce::uint32 accent = 0xffa45268;
+
+juce::Image blankImage (int w = 320, int h = 160)
+{
+    juce::Image image (juce::Image::ARGB, w, h, true, juce::SoftwareImageType());
+    return image;
+}
+
+// Six busy layers: wide swings, every strand count, one near-black colour.
+PremiumSmokeLayers busyLayers()
+{
+    PremiumSmokeLayers layers;
+    for (size_t i = 0; i < layers.size(); ++i)
+    {
+        const auto f = static_cast<float> (i) / 5.0f;
+        layers[i] = {1.0f - 0.1f * f, f, 0.1f + 0.8f * f, 1.15f, 1.25f, f, juce::Colour (200, 120, 160)};
+    }
+    layers[4].colour = juce::Colours::black;
+    return layers;
+}
+
+juce::Image renderSmoke (juce::Rectangle<float> plot, float phase, float level, int style, int w = 320, int h = 160)
+{
+    auto image = blankImage (w, h);
+    juce::Graphics g (image);
+    solvane::drawPremiumSmokeField (g, plot, busyLayers(), phase, level, style);
+    return image;
+}
+
+juce::Image renderFrame (juce::Rectangle<float> bounds, float activity, float level)
+{
+    auto image = blankImage();
+    juce::Graphics g (image);
+    solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), activity, level, "BOW EXCITATION CLOUD");
+    return image;
+}
+
+bool isBlank (const juce::Image& image)
+{
+    return editortest::sameImage (image, blankImage (image.getWidth(), image.getHeight()));
+}
+
+TEST (DisplayFrame, PlotLevelBarAndCaptionRectangles)
+{
+    const struct
+    {
+        const char* name;
+        juce::Rectangle<float> bounds, plot, track;
+        juce::Rectangle<int> caption;
+    } cases[] = {
+        {"normal", {32, 60, 538, 92}, {44, 69, 514, 63}, {43, 142.5f, 516, 2.5f}, {42, 134, 518, 11}},
+        {"20 high", {10, 10, 200, 20}, {22, 19, 176, 0}, {21, 20.5f, 178, 2.5f}, {20, 15, 180, 8}},
+        {"14 high", {10, 10, 200, 14}, {22, 19, 176, 0}, {21, 17, 178, 0}, {20, 15, 180, 2}},
+        {"narrow", {10, 10, 16, 40}, {22, 19, 0, 11}, {21, 40.5f, 0, 2.5f}, {20, 32, 0, 11}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        EXPECT_EQ (solvane::premiumDisplayPlotArea (c.bounds), c.plot);
+        EXPECT_EQ (solvane::premiumDisplayLevelTrack (c.bounds), c.track);
+        EXPECT_EQ (solvane::premiumDisplayCaptionBox (c.bounds), c.caption);
+        auto image = blankImage();
+        juce::Graphics g (image);
+        EXPECT_EQ (solvane::drawPremiumDisplayFrame (g, c.bounds, juce::Colour (accent), 0.5f, 0.5f, "CAPTION"), c.plot);
+    }
+}
+
+TEST (DisplayFrame, EmptyOrNegativeBoundsDrawNothing)
+{
+    const juce::Rectangle<float> cases[] = {{10, 10, 0, 50}, {10, 10, 50, 0}, {10, 10, -20, 50}, {10, 10, 50, -5}, {}};
+    for (const auto& bounds : cases)
+    {
+        SCOPED_TRACE (bounds.toString());
+        auto image = blankImage();
+        {
+            juce::Graphics g (image);
+            EXPECT_TRUE (solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), 1.0f, 1.0f, "X").isEmpty());
+            solvane::drawPremiumSmokeField (g, solvane::premiumDisplayPlotArea (bounds), busyLayers(), 3.0f, 1.0f, 2);
+        }
+        EXPECT_TRUE (isBlank (image));
+    }
+}
+
+TEST (DisplayFrame, LevelBarFillsWithLevelAndClampsAboveOne)
+{
+    const juce::Rectangle<float> bounds (10, 10, 300, 92);
+    const auto track = solvane::premiumDisplayLevelTrack (bounds);
+    const auto probeX = juce::roundToInt (track.getX() + 0.75f * track.getWidth());
+    const auto probeY = juce::roundToInt (track.getCentreY() - 0.5f);
+    const auto silent = renderFrame (bounds, 0.5f, 0.0f).getPixelAt (probeX, probeY);
+    const auto full = renderFrame (bounds, 0.5f, 1.0f).getPixelAt (probeX, probeY);
+    const auto over = renderFrame (bounds, 0.5f, 4.0f).getPixelAt (probeX, probeY);
+    EXPECT_GT (full.getPerceivedBrightness(), silent.getPerceivedBrightness() + 0.05f);
+    EXPECT_EQ (over, full);
+}
+
+TEST (SmokeField, StrandCountsFollowMotion)
+{
+    const std::pair<float, int> cases[] = {{0.0f, 4},   {0.5f, 6},   {1.0f, 8},  {0.375f, 6},
+                                           {0.125f, 4}, {0.625f, 6}, {-1.0f, 4}, {3.0f, 8}};
+    for (const auto& [motion, strands] : cases)
+        EXPECT_EQ (solvane::smokeStrandCount (motion), strands) << motion;
+}
+
+TEST (SmokeField, DrawsOnlyInsideThePlotRectangle)
+{
+    const juce::Rectangle<float> plot (40, 30, 200, 60);
+    for (int style = -2; style <= 13; ++style)
+    {
+        SCOPED_TRACE (style);
+        const auto image = renderSmoke (plot, 57.3f, 1.0f, style);
+        bool inside = false;
+        for (int y = 0; y < image.getHeight(); ++y)
+            for (int x = 0; x < image.getWidth(); ++x)
+            {
+                const auto drawn = image.getPixelAt (x, y).getAlpha() != 0;
+                if (plot.contains (static_cast<float> (x), static_cast<float> (y)))
+                    inside = inside || drawn;
+                else if (drawn)
+                    FAIL() << "pixel drawn at " << x << ", " << y;
+            }
+        EXPECT_TRUE (inside);
+    }
+}
+
+TEST (SmokeField, RepeatRendersAreByteIdenticalAndThePhaseMovesThem)
+{
+    const juce::Rectangle<float> plot (12, 9, 290, 120);
+    for (int style = 0; style < solvane::smokeStyleCount; ++style)
+    {
+        SCOPED_TRACE (style);
+        const auto first = renderSmoke (plot, 12.5f, 0.6f, style);
+        EXPECT_TRUE (editortest::sameImage (first, renderSmoke (plot, 12.5f, 0.6f, style)));
+        EXPECT_FALSE (editortest::sameImage (first, renderSmoke (plot, 13.5f, 0.6f, style)));
+    }
+}
+
+TEST (SmokeField, StyleOutsideTheTableIsClamped)
+{
+    const juce::Rectangle<float> plot (12, 9, 290, 120);
+    EXPECT_TRUE (editortest::sameImage (renderSmoke (plot, 4.0f, 0.5f, -7), renderSmoke (plot, 4.0f, 0.5f, 0)));
+    EXPECT_TRUE (editortest::sameImage (renderSmoke (plot, 4.0f, 0.5f, 40), renderSmoke (plot, 4.0f, 0.5f, 11)));
+    EXPECT_EQ (solvane::smokePalette (99).first, juce::Colour (184, 218, 255));
+}
+
+TEST (SmokeField, NearBlackLayersGetTheVioletTint)
+{
+    EXPECT_EQ (solvane::smokeLayerTint (juce::Colours::black), juce::Colour (48, 28, 62));
+    EXPECT_EQ (solvane::smokeLayerTint (juce::Colour (8, 8, 8)), juce::Colour (48, 28, 62));
+    EXPECT_EQ (solvane::smokeLayerTint (juce::Colour (12, 12, 12)), juce::Colour (12, 12, 12));
+    EXPECT_EQ (solvane::smokeLayerTint (juce::Colour (164, 82, 104)), juce::Colour (164, 82, 104));
+}
+
+TEST (SmokeField, StrandsSpanTheWidthAndFanOut)
+{
+    const juce::Rectangle<float> plot (100, 50, 400, 100);
+    PremiumSmokeLayer wide{0.5f, 0.5f, 0.5f, 1.15f, 0.6f, 0.0f, juce::Colours::white};
+    PremiumSmokeLayer narrow = wide;
+    narrow.breadth = 0.0f;
+    const auto full = solvane::smokeStrandPoints (plot, wide, 2, 0, 0.0f, 0.0f, 0);
+    EXPECT_FLOAT_EQ (full.front().x, 100.0f);
+    EXPECT_FLOAT_EQ (full.back().x, 500.0f);
+    // A narrow layer spans 0.88 of the width, centred.
+    const auto spanned = solvane::smokeStrandPoints (plot, narrow, 2, 0, 0.0f, 0.0f, 0);
+    EXPECT_NEAR (spanned.front().x, 124.0f, 1.0e-3);
+    EXPECT_NEAR (spanned.back().x, 476.0f, 1.0e-3);
+    // The seating style is narrower still.
+    const auto seating = solvane::smokeStrandPoints (plot, narrow, 2, 0, 0.0f, 0.0f, 10);
+    EXPECT_NEAR (seating.front().x, 148.0f, 1.0e-3);
+}
+
+TEST (SmokeField, FirstStrandPointOfTheArchStyle)
+{
+    // Style 0, layer 0, strand 0, phase 0, level 0, worked through by hand at x = 0.5.
+    const PremiumSmokeLayer layer{0.5f, 0.5f, 0.5f, 0.5f, 0.5f, 0.5f, juce::Colours::white};
+    const double sigma = 1.71, e = 0.5, a = 0.5, c = 0.5, b = 0.5;
+    const double drift = 0.17 * sigma, wobble = std::sin (0.37 * drift + 0.83 * sigma), psi = (0.01 + 0.068 * e) * drift;
+    const double yc = 0.1 + 0.8 * 0.5 + 0.032 * -0.5 + (0.006 + 0.01 * e) * wobble;
+    const double amp = (0.035 + 0.14 * a) * (0.7 + 0.46 * c);
+    const double rho = 0.13 * 0.5 + 0.019 * sigma;
+    const double g1 = 0.88 + 2.3 * e, g2 = 2.25 + 1.75 * e, g3 = 4.8 + 3.1 * e;
+    const double twoPi = 2.0 * juce::MathConstants<double>::pi, x = 0.5;
+    const double v = std::sin (twoPi * (g1 * x + psi + rho)) + 0.44 * std::sin (twoPi * (g2 * x - 0.72 * psi + 0.031 * sigma)) +
+                     0.16 * std::sin (twoPi * (g3 * x + 1.18 * psi + 0.41 * rho));
+    const double offset = -(0.01 + 0.025 * a);
+    const double fan = (0.012 + 0.01 * c) * -0.5;
+    const double y = yc + 1.0 * v * amp + offset + fan; // swell 1 at the focus
+    juce::ignoreUnused (b);
+    const auto points = solvane::smokeStrandPoints ({0, 0, 1000, 1000}, layer, 0, 0, 0.0f, 0.0f, 0);
+    EXPECT_NEAR (points[72].x, 500.0f, 1.0e-3);
+    EXPECT_NEAR (points[72].y, 1000.0 * y, 0.05);
+}
+
+TEST (SmokeField, StrokeWidthsAndAlphasGrowWithIntensityAndLevel)
+{
+    // Motion 0.25 gives five strands; strand 2 is the middle one (t = 0.5), which is not faded.
+    const PremiumSmokeLayer quiet{0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.25f, juce::Colours::white};
+    PremiumSmokeLayer bright = quiet;
+    bright.intensity = 1.0f;
+    const auto dim = solvane::smokeStrandStroke (quiet, 0, 2, 0.0f, 0.0f, 3);
+    const auto lit = solvane::smokeStrandStroke (bright, 0, 2, 0.0f, 0.0f, 3);
+    EXPECT_FLOAT_EQ (dim.glowWidth, 4.6f);
+    EXPECT_FLOAT_EQ (dim.coreWidth, 0.72f);
+    EXPECT_FLOAT_EQ (lit.coreWidth, 1.48f);
+    EXPECT_NEAR (dim.core.getFloatAlpha(), 0.085f + 0.235f * 0.045f, 4.0e-3);
+    EXPECT_NEAR (lit.core.getFloatAlpha(), 0.32f, 4.0e-3);
+    EXPECT_GT (solvane::smokeStrandStroke (bright, 0, 2, 0.0f, 1.0f, 3).glow.getFloatAlpha(), lit.glow.getFloatAlpha());
+}
+} // namespace
