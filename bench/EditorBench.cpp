@@ -1,3 +1,4 @@
+#include "DisplayDrawing.h"
 #include "EditorTestAccess.h"
 #include "PageKnob.h"
 #include "PluginProcessor.h"
@@ -90,6 +91,10 @@ template <typename DrawFrame>
 void timeFrames (benchmark::State& state, PlayingEditor& playing, int timerHz, DrawFrame&& drawFrame)
 {
     juce::MidiBuffer noMidi;
+
+    // One frame first: what a page builds once while it shows (cached layers) is not per-frame work.
+    drawFrame();
+
     double paintMilliseconds = 0.0;
     for (auto _ : state)
     {
@@ -201,6 +206,35 @@ void renderKnobGrid (benchmark::State& state, int scale)
     state.counters["core_share"] = perFrame * knobTimerHz / 1000.0;
 }
 
+// One smoke display of the mapping pages (538 x 92 units, six busy layers), split into its frame
+// and its smoke field, at a window scale.
+void renderSmokeDisplay (benchmark::State& state, int scale, bool frame, bool smoke, bool cached = false)
+{
+    const juce::Rectangle<float> bounds (32.0f, 60.0f, 538.0f, 92.0f);
+    juce::Image image (juce::Image::ARGB, 600 * scale, 160 * scale, true, juce::SoftwareImageType());
+    solvane::PremiumSmokeLayers layers;
+    for (size_t i = 0; i < layers.size(); ++i)
+        layers[i] = {0.8f, 0.2f + 0.12f * static_cast<float> (i), 0.2f + 0.12f * static_cast<float> (i), 0.9f, 0.9f,
+                     1.0f, juce::Colour (200, 160, 220)};
+    float phase = 0.0f;
+    solvane::PremiumDisplayCache cache;
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (static_cast<float> (scale)));
+        auto plot = solvane::premiumDisplayPlotArea (bounds);
+        if (frame && cached)
+            plot = solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (164, 82, 104), 0.6f, 0.8f, "ARTICULATION BLOOM",
+                                                     cache);
+        else if (frame)
+            plot = solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (164, 82, 104), 0.6f, 0.8f, "ARTICULATION BLOOM");
+        if (smoke)
+            solvane::drawPremiumSmokeField (g, plot, layers, phase, 0.8f, 1);
+        phase += 0.05f;
+        benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+    }
+}
+
 void registerPageBenchmarks()
 {
     for (int scale : {1, 2})
@@ -213,6 +247,15 @@ void registerPageBenchmarks()
                                       [scale] (benchmark::State& state) { renderMainControls (state, scale); })
             ->Unit (benchmark::kMillisecond)
             ->MinTime (0.5);
+        benchmark::RegisterBenchmark ((juce::String ("smokeDisplay/frame/scale") + juce::String (scale)).toRawUTF8(),
+                                      [scale] (benchmark::State& state) { renderSmokeDisplay (state, scale, true, false); })
+            ->Unit (benchmark::kMillisecond);
+        benchmark::RegisterBenchmark ((juce::String ("smokeDisplay/cachedFrame/scale") + juce::String (scale)).toRawUTF8(),
+                                      [scale] (benchmark::State& state) { renderSmokeDisplay (state, scale, true, false, true); })
+            ->Unit (benchmark::kMillisecond);
+        benchmark::RegisterBenchmark ((juce::String ("smokeDisplay/smoke/scale") + juce::String (scale)).toRawUTF8(),
+                                      [scale] (benchmark::State& state) { renderSmokeDisplay (state, scale, false, true); })
+            ->Unit (benchmark::kMillisecond);
     }
 
     for (const auto& pageCase : pageCases)

@@ -218,6 +218,134 @@ SmokeStrandStroke strandStroke (const FieldState& field, const LayerState& layer
     s.core = colour.withAlpha (fade * (0.085f + 0.235f * layer.weight + 0.155f * level * layer.weight));
     return s;
 }
+// Strokes a polyline whose x grows along it, with round caps, into premultiplied ARGB pixels:
+// in every pixel column the stroke covers a vertical span around the line, as tall as the width
+// measured across the segment's slope; each pixel gets the part of the span that crosses it.
+void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& points, float strokeWidth, juce::Colour colour)
+{
+    const auto radius = 0.5f * strokeWidth;
+    const auto source = colour.getPixelARGB();
+    const auto first = points.front();
+    const auto last = points.back();
+    const auto startColumn = juce::jmax (0, static_cast<int> (std::floor (first.x - radius)));
+    const auto endColumn = juce::jmin (pixels.width, static_cast<int> (std::ceil (last.x + radius)));
+    size_t segment = 1;
+
+    for (int column = startColumn; column < endColumn; ++column)
+    {
+        const auto x = static_cast<float> (column) + 0.5f;
+        float centre = 0.0f;
+        float half = 0.0f;
+        if (x < first.x || x > last.x)
+        {
+            const auto& end = x < first.x ? first : last;
+            const auto dx = x - end.x;
+            if (std::abs (dx) >= radius)
+                continue;
+            centre = end.y;
+            half = std::sqrt (radius * radius - dx * dx);
+        }
+        else
+        {
+            while (segment < points.size() - 1 && points[segment].x < x)
+                ++segment;
+            const auto& a = points[segment - 1];
+            const auto& b = points[segment];
+            const auto dx = b.x - a.x;
+            const auto slope = dx > 1.0e-6f ? (b.y - a.y) / dx : 0.0f;
+            centre = a.y + slope * (x - a.x);
+            half = radius * std::sqrt (1.0f + slope * slope);
+        }
+
+        const auto top = centre - half;
+        const auto bottom = centre + half;
+        const auto firstRow = juce::jmax (0, static_cast<int> (std::floor (top)));
+        const auto lastRow = juce::jmin (pixels.height - 1, static_cast<int> (std::floor (bottom)));
+        auto* line = pixels.getPixelPointer (column, firstRow);
+        for (int row = firstRow; row <= lastRow; ++row, line += pixels.lineStride)
+        {
+            auto* pixel = reinterpret_cast<juce::PixelARGB*> (line);
+            const auto rowTop = static_cast<float> (row);
+            if (top <= rowTop && bottom >= rowTop + 1.0f)
+            {
+                pixel->blend (source);
+                continue;
+            }
+            const auto coverage = juce::jmin (bottom, rowTop + 1.0f) - juce::jmax (top, rowTop);
+            if (coverage > 0.0f)
+                pixel->blend (source, static_cast<juce::uint32> (coverage * 256.0f));
+        }
+    }
+}
+// Steps of the frame that fill its whole area: shadow, body, glow, vignette and plot tint.
+void paintFrameBackdrop (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float p, float q)
+{
+    const auto x = bounds.getX();
+    const auto y = bounds.getY();
+    const auto w = bounds.getWidth();
+    const auto h = bounds.getHeight();
+    g.setColour (juce::Colours::black.withAlpha (0.42f));
+    g.fillRoundedRectangle (bounds.translated (0.0f, 2.5f), frameCorner);
+
+    juce::ColourGradient body (juce::Colour (2, 3, 9), x, y, c.darker (1.22f).withAlpha (0.72f), x + w, y + h, false);
+    body.addColour (0.18, juce::Colour (6, 8, 18));
+    body.addColour (0.52, c.darker (1.05f).withAlpha (0.15f + 0.08f * p + 0.06f * q));
+    body.addColour (0.84, juce::Colour (24, 7, 18).withAlpha (0.30f + 0.07f * p));
+    g.setGradientFill (body);
+    g.fillRoundedRectangle (bounds, frameCorner);
+
+    g.setGradientFill (juce::ColourGradient (c.withAlpha (0.075f + 0.045f * p + 0.055f * q), x + 0.5f * w, y + 0.3f * h,
+                                             juce::Colours::transparentBlack, x, y + h, true));
+    g.fillRoundedRectangle (bounds, frameCorner);
+
+    g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, x + 0.5f * w, y + 0.5f * h,
+                                             juce::Colours::black.withAlpha (0.68f), x, y, true));
+    g.fillRoundedRectangle (bounds, frameCorner);
+
+    const auto plot = premiumDisplayPlotArea (bounds);
+    juce::ColourGradient tint (juce::Colours::transparentBlack, plot.getTopLeft(), c.darker (1.4f).withAlpha (0.10f + 0.045f * p),
+                               plot.getBottomRight(), false);
+    tint.addColour (0.46, c.withAlpha (0.018f + 0.018f * q));
+    g.setGradientFill (tint);
+    g.fillRoundedRectangle (plot, 6.0f);
+}
+
+// Grid, borders, level bar and caption: thin strokes and text drawn over the backdrop.
+void paintFrameOverlay (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float p, float q,
+                        const juce::String& caption)
+{
+    const auto x = bounds.getX();
+    const auto y = bounds.getY();
+    const auto w = bounds.getWidth();
+    const auto h = bounds.getHeight();
+    const auto plot = premiumDisplayPlotArea (bounds);
+    g.setColour (c.interpolatedWith (juce::Colours::white, 0.22f).withAlpha (0.014f + 0.006f * q));
+    for (int k = 1; k <= 4; ++k)
+        g.drawVerticalLine (juce::roundToInt (plot.getX() + static_cast<float> (k) * plot.getWidth() / 5.0f), plot.getY(),
+                            plot.getBottom());
+    g.setColour (juce::Colours::white.withAlpha (0.012f + 0.004f * p));
+    for (int k = 1; k <= 3; ++k)
+        g.drawHorizontalLine (juce::roundToInt (plot.getY() + static_cast<float> (k) * plot.getHeight() / 4.0f), plot.getX(),
+                              plot.getRight());
+
+    g.setColour (c.withAlpha (0.16f + 0.06f * p + 0.08f * q));
+    g.drawRoundedRectangle (sizesFloored (x + 0.5f, y + 0.5f, w - 1.0f, h - 1.0f), frameCorner, 1.1f);
+    g.setColour (juce::Colours::white.withAlpha (0.045f));
+    g.drawRoundedRectangle (sizesFloored (x + 2.0f, y + 2.0f, w - 4.0f, h - 4.0f), 8.0f, 0.8f);
+
+    const auto track = premiumDisplayLevelTrack (bounds);
+    if (!track.isEmpty())
+    {
+        g.setColour (juce::Colours::white.withAlpha (0.04f));
+        g.fillRoundedRectangle (track, 1.25f);
+        g.setColour (c.withAlpha (0.20f + 0.52f * q));
+        g.fillRoundedRectangle (track.withWidth (track.getWidth() * q), 1.25f);
+    }
+
+    g.setFont (juce::Font (8.4f));
+    g.setColour (juce::Colours::white.withAlpha (0.35f + 0.1f * q));
+    g.drawFittedText (caption, premiumDisplayCaptionBox (bounds), juce::Justification::centredRight, 1);
+}
 } // namespace
 
 juce::Rectangle<float> premiumDisplayPlotArea (juce::Rectangle<float> bounds)
@@ -247,68 +375,44 @@ juce::Rectangle<int> premiumDisplayCaptionBox (juce::Rectangle<float> bounds)
 juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float activity,
                                                 float level, const juce::String& caption)
 {
-    const auto x = bounds.getX();
-    const auto y = bounds.getY();
-    const auto w = bounds.getWidth();
-    const auto h = bounds.getHeight();
-    if (w <= 0.0f || h <= 0.0f)
+    if (bounds.getWidth() <= 0.0f || bounds.getHeight() <= 0.0f)
+        return {};
+    paintFrameBackdrop (g, bounds, c, unit (activity), unit (level));
+    paintFrameOverlay (g, bounds, c, unit (activity), unit (level), caption);
+    return premiumDisplayPlotArea (bounds);
+}
+
+juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float activity,
+                                                float level, const juce::String& caption, PremiumDisplayCache& cache)
+{
+    if (bounds.getWidth() <= 0.0f || bounds.getHeight() <= 0.0f)
         return {};
     const auto p = unit (activity);
     const auto q = unit (level);
-
-    g.setColour (juce::Colours::black.withAlpha (0.42f));
-    g.fillRoundedRectangle (bounds.translated (0.0f, 2.5f), frameCorner);
-
-    juce::ColourGradient body (juce::Colour (2, 3, 9), x, y, c.darker (1.22f).withAlpha (0.72f), x + w, y + h, false);
-    body.addColour (0.18, juce::Colour (6, 8, 18));
-    body.addColour (0.52, c.darker (1.05f).withAlpha (0.15f + 0.08f * p + 0.06f * q));
-    body.addColour (0.84, juce::Colour (24, 7, 18).withAlpha (0.30f + 0.07f * p));
-    g.setGradientFill (body);
-    g.fillRoundedRectangle (bounds, frameCorner);
-
-    g.setGradientFill (juce::ColourGradient (c.withAlpha (0.075f + 0.045f * p + 0.055f * q), x + 0.5f * w, y + 0.3f * h,
-                                             juce::Colours::transparentBlack, x, y + h, true));
-    g.fillRoundedRectangle (bounds, frameCorner);
-
-    g.setGradientFill (juce::ColourGradient (juce::Colours::transparentBlack, x + 0.5f * w, y + 0.5f * h,
-                                             juce::Colours::black.withAlpha (0.68f), x, y, true));
-    g.fillRoundedRectangle (bounds, frameCorner);
-
-    const auto plot = premiumDisplayPlotArea (bounds);
-    juce::ColourGradient tint (juce::Colours::transparentBlack, plot.getTopLeft(), c.darker (1.4f).withAlpha (0.10f + 0.045f * p),
-                               plot.getBottomRight(), false);
-    tint.addColour (0.46, c.withAlpha (0.018f + 0.018f * q));
-    g.setGradientFill (tint);
-    g.fillRoundedRectangle (plot, 6.0f);
-
-    g.setColour (c.interpolatedWith (juce::Colours::white, 0.22f).withAlpha (0.014f + 0.006f * q));
-    for (int k = 1; k <= 4; ++k)
-        g.drawVerticalLine (juce::roundToInt (plot.getX() + static_cast<float> (k) * plot.getWidth() / 5.0f), plot.getY(),
-                            plot.getBottom());
-    g.setColour (juce::Colours::white.withAlpha (0.012f + 0.004f * p));
-    for (int k = 1; k <= 3; ++k)
-        g.drawHorizontalLine (juce::roundToInt (plot.getY() + static_cast<float> (k) * plot.getHeight() / 4.0f), plot.getX(),
-                              plot.getRight());
-
-    g.setColour (c.withAlpha (0.16f + 0.06f * p + 0.08f * q));
-    g.drawRoundedRectangle (sizesFloored (x + 0.5f, y + 0.5f, w - 1.0f, h - 1.0f), frameCorner, 1.1f);
-    g.setColour (juce::Colours::white.withAlpha (0.045f));
-    g.drawRoundedRectangle (sizesFloored (x + 2.0f, y + 2.0f, w - 4.0f, h - 4.0f), 8.0f, 0.8f);
-
-    const auto track = premiumDisplayLevelTrack (bounds);
-    if (!track.isEmpty())
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto region = bounds.withHeight (bounds.getHeight() + 2.5f).getSmallestIntegerContainer();
+    // A level within one step of the cached one keeps the cached fills.
+    const auto levelStep = std::abs (q * PremiumDisplayCache::levelSteps - cache.levelStep) < 1.0f
+                               ? cache.levelStep
+                               : std::round (q * PremiumDisplayCache::levelSteps);
+    if (cache.image.isNull() || cache.bounds != bounds || cache.scale != scale || cache.colour != c || cache.activity != p ||
+        cache.levelStep != levelStep)
     {
-        g.setColour (juce::Colours::white.withAlpha (0.04f));
-        g.fillRoundedRectangle (track, 1.25f);
-        g.setColour (c.withAlpha (0.20f + 0.52f * q));
-        g.fillRoundedRectangle (track.withWidth (track.getWidth() * q), 1.25f);
+        cache.bounds = bounds;
+        cache.scale = scale;
+        cache.colour = c;
+        cache.activity = p;
+        cache.levelStep = levelStep;
+        cache.image = juce::Image (
+            juce::Image::ARGB, juce::jmax (1, juce::roundToInt (static_cast<float> (region.getWidth()) * scale)),
+            juce::jmax (1, juce::roundToInt (static_cast<float> (region.getHeight()) * scale)), true, juce::SoftwareImageType());
+        juce::Graphics backdrop (cache.image);
+        backdrop.addTransform (juce::AffineTransform::translation (-region.getPosition().toFloat()).scaled (scale));
+        paintFrameBackdrop (backdrop, bounds, c, p, levelStep / PremiumDisplayCache::levelSteps);
     }
-
-    g.setFont (juce::Font (8.4f));
-    g.setColour (juce::Colours::white.withAlpha (0.35f + 0.1f * q));
-    g.drawFittedText (caption, premiumDisplayCaptionBox (bounds), juce::Justification::centredRight, 1);
-
-    return plot;
+    g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / scale).translated (region.getPosition().toFloat()));
+    paintFrameOverlay (g, bounds, c, p, q, caption);
+    return premiumDisplayPlotArea (bounds);
 }
 
 int smokeStrandCount (float motion)
@@ -359,41 +463,75 @@ SmokeStrandStroke smokeStrandStroke (const PremiumSmokeLayer& layer, int layerIn
     return strandStroke (field, state, layerBaseColour (field, layer, layerIndex), strand);
 }
 
+namespace
+{
+// A cleared ARGB canvas of `area` at `scale` pixels per unit, reusing the image when it fits.
+juce::Image::BitmapData clearedCanvas (juce::Image& canvas, juce::Rectangle<int> area, float scale)
+{
+    const auto width = juce::jmax (1, juce::roundToInt (std::ceil (static_cast<float> (area.getWidth()) * scale)));
+    const auto height = juce::jmax (1, juce::roundToInt (std::ceil (static_cast<float> (area.getHeight()) * scale)));
+    if (canvas.getWidth() != width || canvas.getHeight() != height || canvas.getFormat() != juce::Image::ARGB)
+        canvas = juce::Image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+    else
+        canvas.clear (canvas.getBounds());
+    return juce::Image::BitmapData (canvas, juce::Image::BitmapData::readWrite);
+}
+
+// The strands are graphs of x, so each stroke is rasterised column by column into an image: the
+// same picture as stroking 96 paths, several times cheaper. The wide, faint glows go into an
+// image of half the device resolution (a soft band loses nothing by it) under the cores.
+void paintSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase, float level,
+                      int style, juce::Image& glowCanvas, juce::Image& coreCanvas)
+{
+    const auto area = plot.toNearestInt();
+    if (area.isEmpty())
+        return;
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto glowScale = 0.5f * scale;
+    const auto origin = area.getPosition().toFloat();
+    {
+        auto glowPixels = clearedCanvas (glowCanvas, area, glowScale);
+        auto corePixels = clearedCanvas (coreCanvas, area, scale);
+        const auto field = fieldState (phase, level, style);
+        SmokeStrandPoints points;
+        SmokeStrandPoints scaled;
+        for (int i = 0; i < static_cast<int> (layers.size()); ++i)
+        {
+            const auto& layer = layers[static_cast<size_t> (i)];
+            const auto state = layerState (layer, i, field);
+            const auto base = layerBaseColour (field, layer, i);
+            for (int j = 0; j < state.strands; ++j)
+            {
+                strandPoints (field, state, j, plot, points.data());
+                const auto stroke = strandStroke (field, state, base, j);
+                for (size_t k = 0; k < points.size(); ++k)
+                    scaled[k] = (points[k] - origin) * glowScale;
+                rasteriseStrand (glowPixels, scaled, stroke.glowWidth * glowScale, stroke.glow);
+                for (size_t k = 0; k < points.size(); ++k)
+                    scaled[k] = (points[k] - origin) * scale;
+                rasteriseStrand (corePixels, scaled, stroke.coreWidth * scale, stroke.core);
+            }
+        }
+    }
+    juce::Graphics::ScopedSaveState saved (g);
+    g.reduceClipRegion (area);
+    g.setImageResamplingQuality (juce::Graphics::mediumResamplingQuality);
+    g.drawImageTransformed (glowCanvas, juce::AffineTransform::scale (1.0f / glowScale).translated (origin));
+    g.drawImageTransformed (coreCanvas, juce::AffineTransform::scale (1.0f / scale).translated (origin));
+}
+} // namespace
+
 void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase,
                             float level, int style)
 {
-    if (plot.getWidth() <= 0.0f || plot.getHeight() <= 0.0f)
-        return;
+    juce::Image glowCanvas;
+    juce::Image coreCanvas;
+    paintSmokeField (g, plot, layers, phase, level, style, glowCanvas, coreCanvas);
+}
 
-    const auto field = fieldState (phase, level, style);
-    juce::Graphics::ScopedSaveState saved (g);
-    g.reduceClipRegion (plot.toNearestInt());
-
-    SmokeStrandPoints points;
-    juce::Path path;
-    path.preallocateSpace (3 * smokeStrandPointCount + 8);
-
-    for (int i = 0; i < static_cast<int> (layers.size()); ++i)
-    {
-        const auto& layer = layers[static_cast<size_t> (i)];
-        const auto state = layerState (layer, i, field);
-        const auto base = layerBaseColour (field, layer, i);
-        for (int j = 0; j < state.strands; ++j)
-        {
-            strandPoints (field, state, j, plot, points.data());
-            path.clear();
-            path.startNewSubPath (points[0]);
-            for (size_t k = 1; k < points.size(); ++k)
-                path.lineTo (points[k]);
-
-            const auto stroke = strandStroke (field, state, base, j);
-            g.setColour (stroke.glow);
-            g.strokePath (path,
-                          juce::PathStrokeType (stroke.glowWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-            g.setColour (stroke.core);
-            g.strokePath (path,
-                          juce::PathStrokeType (stroke.coreWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
-        }
-    }
+void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase,
+                            float level, int style, PremiumDisplayCache& cache)
+{
+    paintSmokeField (g, plot, layers, phase, level, style, cache.glowCanvas, cache.coreCanvas);
 }
 } // namespace solvane

@@ -29,6 +29,34 @@ constexpr int smokeStrandPointCount = 145;
 juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour colour,
                                                 float activity, float level, const juce::String& caption);
 
+// What a display keeps between paints so that its frame's large fills are drawn only when its
+// size, scale, colour, activity or level change (the level in steps of 1/16, which moves the fills'
+// alpha by less than one step of 8 bits).
+class PremiumDisplayCache
+{
+public:
+    static constexpr float levelSteps = 16.0f;
+
+private:
+    friend juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics&, juce::Rectangle<float>, juce::Colour, float, float,
+                                                           const juce::String&, PremiumDisplayCache&);
+    friend void drawPremiumSmokeField (juce::Graphics&, juce::Rectangle<float>, const PremiumSmokeLayers&, float, float, int,
+                                       PremiumDisplayCache&);
+    juce::Image image;
+    juce::Rectangle<float> bounds;
+    float scale = 0.0f;
+    juce::Colour colour;
+    float activity = -1.0f;
+    float levelStep = -1.0f;
+    juce::Image glowCanvas;
+    juce::Image coreCanvas;
+};
+
+// The same frame, with its fills kept in the cache between paints.
+juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour colour,
+                                                float activity, float level, const juce::String& caption,
+                                                PremiumDisplayCache& cache);
+
 // The plot rectangle that drawPremiumDisplayFrame returns for these bounds.
 juce::Rectangle<float> premiumDisplayPlotArea (juce::Rectangle<float> bounds);
 
@@ -42,6 +70,10 @@ juce::Rectangle<int> premiumDisplayCaptionBox (juce::Rectangle<float> bounds);
 // (other values are clamped into that range).
 void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase,
                             float level, int style);
+
+// The same smoke field, drawing through the display's cache so no image is allocated per paint.
+void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase,
+                            float level, int style, PremiumDisplayCache& cache);
 
 // Number of strands a layer draws for its motion value (4 to 8).
 int smokeStrandCount (float motion);

@@ -80,6 +80,7 @@ void MappingPage::advanceAnimation()
 void MappingPage::resized()
 {
     moduleBounds = mappingModuleGrid (getLocalBounds());
+    backdrop = {};
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         const auto module = static_cast<int> (i) / mappingKnobsPerModule;
@@ -90,21 +91,43 @@ void MappingPage::resized()
 
 void MappingPage::paint (juce::Graphics& g)
 {
-    if (layout.dimsBackground)
-        g.fillAll (juce::Colours::black.withAlpha (0.08f));
-
-    for (size_t m = 0; m < spec.modules.size(); ++m)
-        drawModule (g, moduleBounds[m], spec.modules[m].title, spec.modules[m].subtitle, spec.modules[m].colour);
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    if (backdrop.isNull() || backdropScale != scale)
+    {
+        backdropScale = scale;
+        backdrop = juce::Image (juce::Image::ARGB, juce::jmax (1, juce::roundToInt (static_cast<float> (getWidth()) * scale)),
+                                juce::jmax (1, juce::roundToInt (static_cast<float> (getHeight()) * scale)), true,
+                                juce::SoftwareImageType());
+        juce::Graphics backdropGraphics (backdrop);
+        backdropGraphics.addTransform (juce::AffineTransform::scale (scale));
+        paintBackdrop (backdropGraphics);
+    }
+    g.drawImageTransformed (backdrop, juce::AffineTransform::scale (1.0f / scale));
 
     const auto level = getOutputLevel();
     for (int m = 0; m < mappingModuleCount; ++m)
     {
         const auto& module = spec.modules[static_cast<size_t> (m)];
         const auto values = getModuleValues (m);
-        const auto plot =
-            drawPremiumDisplayFrame (g, getDisplayRectangle (m), module.colour, spec.activity (m, values), level, module.caption);
-        drawPremiumSmokeField (g, plot, spec.layers (m, values), animationPhase, level, module.style);
+        const auto plot = drawPremiumDisplayFrame (g, getDisplayRectangle (m), module.colour, spec.activity (m, values), level,
+                                                   module.caption, displayCaches[static_cast<size_t> (m)]);
+        drawPremiumSmokeField (g, plot, spec.layers (m, values), animationPhase, level, module.style,
+                               displayCaches[static_cast<size_t> (m)]);
     }
+}
+
+void MappingPage::paintBackdrop (juce::Graphics& g)
+{
+    if (layout.dimsBackground)
+        g.fillAll (juce::Colours::black.withAlpha (0.08f));
+    for (size_t m = 0; m < spec.modules.size(); ++m)
+        drawModule (g, moduleBounds[m], spec.modules[m].title, spec.modules[m].subtitle, spec.modules[m].colour);
+}
+
+void MappingPage::visibilityChanged()
+{
+    if (!isVisible())
+        backdrop = {};
 }
 
 void MappingPage::drawModuleRule (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, float offset)

@@ -19,6 +19,7 @@ public:
 
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void visibilityChanged() override;
 
     float getAnimationPhase() const noexcept { return animationPhase; }
     PageKnob& getKnob (int index) { return knobs[static_cast<size_t> (index)]; }
@@ -55,6 +56,7 @@ protected:
 
 private:
     void advanceAnimation() override;
+    void paintBackdrop (juce::Graphics& g);
     void afterIndicatorRefresh() override { repaint(); }
 
     const MappingPageSpec& spec;
@@ -64,6 +66,10 @@ private:
     std::array<juce::Rectangle<int>, mappingModuleCount> moduleBounds{};
     std::array<std::atomic<float>*, mappingKnobCount> rawValues{};
     std::function<float()> outputLevelSource;
+    std::array<PremiumDisplayCache, mappingModuleCount> displayCaches;
+    // The page's static layers (background and module panels), kept while the page shows.
+    juce::Image backdrop;
+    float backdropScale = 0.0f;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MappingPage)
 };

@@ -218,3 +218,120 @@ TEST (SmokeField, StrokeWidthsAndAlphasGrowWithIntensityAndLevel)
     EXPECT_GT (solvane::smokeStrandStroke (bright, 0, 2, 0.0f, 1.0f, 3).glow.getFloatAlpha(), lit.glow.getFloatAlpha());
 }
 } // namespace
+
+namespace
+{
+// The largest difference of any channel between two images, and the mean over all channels.
+std::pair<int, double> imageDifference (const juce::Image& a, const juce::Image& b)
+{
+    int largest = 0;
+    double total = 0.0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y);
+            const auto q = b.getPixelAt (x, y);
+            for (const auto d :
+                 {p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue()})
+            {
+                largest = std::max (largest, std::abs (d));
+                total += std::abs (d);
+            }
+        }
+    return {largest, total / (4.0 * a.getWidth() * a.getHeight())};
+}
+
+TEST (DisplayFrame, CachedFrameDrawsTheSamePicture)
+{
+    const juce::Rectangle<float> bounds (20, 20, 280, 92);
+    for (float scale : {1.0f, 2.0f})
+    {
+        solvane::PremiumDisplayCache cache;
+        for (float level : {0.0f, 0.5f, 0.52f, 1.0f, 0.3f})
+        {
+            SCOPED_TRACE (testing::Message() << "scale " << scale << " level " << level);
+            const auto render = [&] (bool cached)
+            {
+                auto image = blankImage (juce::roundToInt (320 * scale), juce::roundToInt (140 * scale));
+                juce::Graphics g (image);
+                g.addTransform (juce::AffineTransform::scale (scale));
+                if (cached)
+                    solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), 0.4f, level, "CAPTION", cache);
+                else
+                    solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), 0.4f, level, "CAPTION");
+                return image;
+            };
+            const auto [largest, mean] = imageDifference (render (true), render (false));
+            EXPECT_LE (largest, 2);
+            EXPECT_LT (mean, 0.05);
+        }
+    }
+}
+
+double totalAlpha (const juce::Image& image)
+{
+    double total = 0.0;
+    for (int y = 0; y < image.getHeight(); ++y)
+        for (int x = 0; x < image.getWidth(); ++x)
+            total += image.getPixelAt (x, y).getFloatAlpha();
+    return total;
+}
+
+// The smoke field as 96 stroked paths, for comparison with the column rasteriser.
+juce::Image strokedSmoke (juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase, float level, int style)
+{
+    auto image = blankImage();
+    juce::Graphics g (image);
+    g.reduceClipRegion (plot.toNearestInt());
+    for (int i = 0; i < 6; ++i)
+    {
+        const auto& layer = layers[static_cast<size_t> (i)];
+        for (int j = 0; j < solvane::smokeStrandCount (layer.motion); ++j)
+        {
+            const auto points = solvane::smokeStrandPoints (plot, layer, i, j, phase, level, style);
+            juce::Path path;
+            path.startNewSubPath (points[0]);
+            for (size_t k = 1; k < points.size(); ++k)
+                path.lineTo (points[k]);
+            const auto stroke = solvane::smokeStrandStroke (layer, i, j, phase, level, style);
+            g.setColour (stroke.glow);
+            g.strokePath (path,
+                          juce::PathStrokeType (stroke.glowWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+            g.setColour (stroke.core);
+            g.strokePath (path,
+                          juce::PathStrokeType (stroke.coreWidth, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
+        }
+    }
+    return image;
+}
+
+TEST (SmokeField, LooksLikeTheStrokedStrands)
+{
+    const juce::Rectangle<float> plot (12, 9, 290, 120);
+    for (int style : {0, 3, 7, 10})
+    {
+        SCOPED_TRACE (style);
+        const auto ours = renderSmoke (plot, 21.0f, 0.7f, style);
+        const auto stroked = strokedSmoke (plot, busyLayers(), 21.0f, 0.7f, style);
+        // Anti-aliasing and the glows' softer edges differ pixel by pixel; the ink and where it
+        // lies are the same.
+        EXPECT_LT (imageDifference (ours, stroked).second, 8.0);
+        EXPECT_NEAR (totalAlpha (ours) / totalAlpha (stroked), 1.0, 0.12);
+    }
+}
+
+TEST (SmokeField, CachedCanvasesDrawTheSamePicture)
+{
+    const juce::Rectangle<float> plot (12, 9, 290, 120);
+    solvane::PremiumDisplayCache cache;
+    for (float phase : {1.0f, 2.0f})
+    {
+        auto image = blankImage();
+        {
+            juce::Graphics g (image);
+            solvane::drawPremiumSmokeField (g, plot, busyLayers(), phase, 0.5f, 4, cache);
+        }
+        EXPECT_TRUE (editortest::sameImage (image, renderSmoke (plot, phase, 0.5f, 4))) << phase;
+    }
+}
+} // namespace
