@@ -3,7 +3,7 @@
 namespace solvane
 {
 EnvPage::EnvPage (SolvaneOrvinXAudioProcessor& processor)
-    : MappingPage (processor, ensemblePageSpec(), {132, ensembleDisplayRectangle, true}, 20)
+    : MappingPage (processor, ensemblePageTable(), {132, ensembleDisplayRectangle, true}, 20)
 {
 }
 

@@ -3,7 +3,7 @@
 namespace solvane
 {
 GesturePage::GesturePage (SolvaneOrvinXAudioProcessor& processor)
-    : MappingPage (processor, gesturePageSpec(), {132, gestureDisplayRectangle, false}, 24)
+    : MappingPage (processor, gesturePageTable(), {132, gestureDisplayRectangle, false}, 24)
 {
 }
 

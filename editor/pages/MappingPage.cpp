@@ -9,15 +9,16 @@ namespace solvane
 {
 namespace
 {
-template <size_t... I> std::array<PageKnob, sizeof...(I)> makeKnobs (const MappingPageSpec& spec, std::index_sequence<I...>)
+template <size_t... I> std::array<PageKnob, sizeof...(I)> makeKnobs (const MappingPageTable& table, std::index_sequence<I...>)
 {
-    return {{PageKnob (spec.knobs[I].caption, spec.knobs[I].colour, spec.knobs[I].style)...}};
+    return {{PageKnob (table.knobs[I].caption, table.knobs[I].colour, table.knobs[I].style)...}};
 }
 } // namespace
 
-MappingPage::MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingPageSpec& pageSpec, Layout pageLayout, int timerHz)
-    : EditorPage (processor), spec (pageSpec), layout (pageLayout),
-      knobs (makeKnobs (pageSpec, std::make_index_sequence<mappingKnobCount>{}))
+MappingPage::MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingPageTable& pageTable, Layout pageLayout,
+                          int timerHz)
+    : EditorPage (processor), table (pageTable), layout (pageLayout),
+      knobs (makeKnobs (pageTable, std::make_index_sequence<mappingKnobCount>{}))
 {
     setOpaque (false);
     for (auto& knob : knobs)
@@ -28,8 +29,8 @@ MappingPage::MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingP
     auto& state = processorRef.getValueTreeState();
     for (size_t i = 0; i < knobs.size(); ++i)
     {
-        attachKnob (spec.knobs[i].parameterId, knobs[i]);
-        rawValues[i] = state.getRawParameterValue (spec.knobs[i].parameterId);
+        attachKnob (table.knobs[i].parameterId, knobs[i]);
+        rawValues[i] = state.getRawParameterValue (table.knobs[i].parameterId);
     }
     startPageTimer (timerHz);
 }
@@ -52,13 +53,13 @@ ModuleValues MappingPage::getModuleValues (int module) const
         const auto* value = rawValues[static_cast<size_t> (module * mappingKnobsPerModule) + k];
         raw[k] = value != nullptr ? value->load() : 0.0f;
     }
-    return clampedModuleValues (spec, module, raw);
+    return clampedModuleValues (table, module, raw);
 }
 
 float MappingPage::getParameterValue (const char* parameterId, float fallback) const
 {
     for (size_t i = 0; i < rawValues.size(); ++i)
-        if (std::strcmp (spec.knobs[i].parameterId, parameterId) == 0)
+        if (std::strcmp (table.knobs[i].parameterId, parameterId) == 0)
             return rawValues[i] != nullptr ? rawValues[i]->load() : fallback;
     const auto* raw = processorRef.getValueTreeState().getRawParameterValue (parameterId);
     return raw != nullptr ? raw->load() : fallback;
@@ -107,11 +108,11 @@ void MappingPage::paint (juce::Graphics& g)
     const auto level = getOutputLevel();
     for (int m = 0; m < mappingModuleCount; ++m)
     {
-        const auto& module = spec.modules[static_cast<size_t> (m)];
+        const auto& module = table.modules[static_cast<size_t> (m)];
         const auto values = getModuleValues (m);
-        const auto plot = drawPremiumDisplayFrame (g, getDisplayRectangle (m), module.colour, spec.activity (m, values), level,
+        const auto plot = drawPremiumDisplayFrame (g, getDisplayRectangle (m), module.colour, table.activity (m, values), level,
                                                    module.caption, displayCaches[static_cast<size_t> (m)]);
-        drawPremiumSmokeField (g, plot, spec.layers (m, values), animationPhase, level, module.style,
+        drawPremiumSmokeField (g, plot, table.layers (m, values), animationPhase, level, module.style,
                                displayCaches[static_cast<size_t> (m)]);
     }
 }
@@ -120,8 +121,8 @@ void MappingPage::paintBackdrop (juce::Graphics& g)
 {
     if (layout.dimsBackground)
         g.fillAll (juce::Colours::black.withAlpha (0.08f));
-    for (size_t m = 0; m < spec.modules.size(); ++m)
-        drawModule (g, moduleBounds[m], spec.modules[m].title, spec.modules[m].subtitle, spec.modules[m].colour);
+    for (size_t m = 0; m < table.modules.size(); ++m)
+        drawModule (g, moduleBounds[m], table.modules[m].title, table.modules[m].subtitle, table.modules[m].colour);
 }
 
 void MappingPage::visibilityChanged()

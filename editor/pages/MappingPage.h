@@ -25,7 +25,7 @@ public:
     PageKnob& getKnob (int index) { return knobs[static_cast<size_t> (index)]; }
     juce::Rectangle<int> getModuleBounds (int module) const { return moduleBounds[static_cast<size_t> (module)]; }
     juce::Rectangle<float> getDisplayRectangle (int module) const;
-    const MappingPageSpec& getSpec() const noexcept { return spec; }
+    const MappingPageTable& getTable() const noexcept { return table; }
 
     // The module's six values as its display reads them (raw, clamped).
     ModuleValues getModuleValues (int module) const;
@@ -45,7 +45,7 @@ protected:
         bool dimsBackground;
     };
 
-    MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingPageSpec& spec, Layout layout, int timerHz);
+    MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingPageTable& table, Layout layout, int timerHz);
 
     virtual float phaseAfterTick (float phase, float level) const = 0;
     virtual void drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title,
@@ -59,7 +59,7 @@ private:
     void paintBackdrop (juce::Graphics& g);
     void afterIndicatorRefresh() override { repaint(); }
 
-    const MappingPageSpec& spec;
+    const MappingPageTable& table;
     const Layout layout;
     float animationPhase = 0.0f;
     std::array<PageKnob, mappingKnobCount> knobs;

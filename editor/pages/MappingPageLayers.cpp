@@ -213,12 +213,12 @@ juce::Rectangle<float> floatRect (int x, int y, int w, int h)
 }
 } // namespace
 
-ModuleValues clampedModuleValues (const MappingPageSpec& spec, int module, const ModuleValues& raw)
+ModuleValues clampedModuleValues (const MappingPageTable& table, int module, const ModuleValues& raw)
 {
     ModuleValues values{};
     for (size_t k = 0; k < values.size(); ++k)
     {
-        const auto& knob = spec.knobs[static_cast<size_t> (module * mappingKnobsPerModule) + k];
+        const auto& knob = table.knobs[static_cast<size_t> (module * mappingKnobsPerModule) + k];
         values[k] = juce::jlimit (knob.lowest, 1.0f, raw[k]);
     }
     return values;
@@ -342,9 +342,9 @@ juce::Rectangle<float> ensembleDisplayRectangle (juce::Rectangle<int> module)
                       juce::jmax (module.getWidth() - 24, 8) - 8, 92);
 }
 
-const MappingPageSpec& gesturePageSpec()
+const MappingPageTable& gesturePageTable()
 {
-    static const MappingPageSpec spec{
+    static const MappingPageTable table{
         {{
             {"Bow Pressure", "gestureBowPressure", rgb (224, 228, 240)},
             {"Bow Speed", "gestureBowSpeed", rgb (178, 190, 218)},
@@ -381,12 +381,12 @@ const MappingPageSpec& gesturePageSpec()
         }},
         gestureLayers,
         gestureActivity};
-    return spec;
+    return table;
 }
 
-const MappingPageSpec& shapePageSpec()
+const MappingPageTable& shapePageTable()
 {
-    static const MappingPageSpec spec{
+    static const MappingPageTable table{
         {{
             {"Fundamental", "shapeFundamental", rgb (224, 228, 240)},
             {"Even Harm", "shapeEvenHarmonics", rgb (188, 198, 222)},
@@ -422,12 +422,12 @@ const MappingPageSpec& shapePageSpec()
         }},
         shapeLayers,
         shapeActivity};
-    return spec;
+    return table;
 }
 
-const MappingPageSpec& ensemblePageSpec()
+const MappingPageTable& ensemblePageTable()
 {
-    static const MappingPageSpec spec{
+    static const MappingPageTable table{
         {{
             {"Section Size", "ensembleSectionSize", rgb (224, 228, 240)},
             {"Low Section", "ensembleLowSection", rgb (178, 190, 218)},
@@ -466,6 +466,6 @@ const MappingPageSpec& ensemblePageSpec()
         }},
         ensembleLayers,
         ensembleActivity};
-    return spec;
+    return table;
 }
 } // namespace solvane

@@ -14,7 +14,7 @@ constexpr int mappingModuleCount = 4;
 constexpr int mappingKnobsPerModule = 6;
 constexpr int mappingKnobCount = mappingModuleCount * mappingKnobsPerModule;
 
-struct MappingKnobSpec
+struct MappingKnobRow
 {
     const char* caption;
     const char* parameterId;
@@ -24,7 +24,7 @@ struct MappingKnobSpec
     float lowest = 0.0f;
 };
 
-struct MappingModuleSpec
+struct MappingModuleRow
 {
     const char* title;
     const char* subtitle;
@@ -35,20 +35,20 @@ struct MappingModuleSpec
 
 // What tells the three mapping pages apart in their tables: knobs, modules, the smoke layers a
 // module's values build, and the activity its frame shows.
-struct MappingPageSpec
+struct MappingPageTable
 {
-    std::array<MappingKnobSpec, mappingKnobCount> knobs;
-    std::array<MappingModuleSpec, mappingModuleCount> modules;
+    std::array<MappingKnobRow, mappingKnobCount> knobs;
+    std::array<MappingModuleRow, mappingModuleCount> modules;
     PremiumSmokeLayers (*layers) (int module, const ModuleValues& values);
     float (*activity) (int module, const ModuleValues& values);
 };
 
 // A module's raw parameter values clamped as its display reads them (0..1, or lowest..1).
-ModuleValues clampedModuleValues (const MappingPageSpec& spec, int module, const ModuleValues& raw);
+ModuleValues clampedModuleValues (const MappingPageTable& table, int module, const ModuleValues& raw);
 
-const MappingPageSpec& gesturePageSpec();
-const MappingPageSpec& shapePageSpec();
-const MappingPageSpec& ensemblePageSpec();
+const MappingPageTable& gesturePageTable();
+const MappingPageTable& shapePageTable();
+const MappingPageTable& ensemblePageTable();
 
 // Layer builders and activities of each page; `module` is 0..3 in grid order.
 PremiumSmokeLayers gestureLayers (int module, const ModuleValues& values);

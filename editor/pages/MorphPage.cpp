@@ -3,7 +3,7 @@
 namespace solvane
 {
 MorphPage::MorphPage (SolvaneOrvinXAudioProcessor& processor)
-    : MappingPage (processor, shapePageSpec(), {136, shapeDisplayRectangle, true}, 30)
+    : MappingPage (processor, shapePageTable(), {136, shapeDisplayRectangle, true}, 30)
 {
 }
 

@@ -102,11 +102,11 @@ TEST (EnsemblePageLayers, OctaveLayerFollowsTheSignOfTheClampedValue)
         {0.0f, 0.0f, 0.5f, 0xffe8e8f2},  {0.5f, 0.5f, 0.35f, 0xffe8e8f2}, {1.0f, 1.0f, 0.2f, 0xffe8e8f2},
         {2.0f, 1.0f, 0.2f, 0xffe8e8f2},
     };
-    const auto& spec = solvane::ensemblePageSpec();
+    const auto& table = solvane::ensemblePageTable();
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.octave);
-        const auto values = solvane::clampedModuleValues (spec, 0, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, c.octave});
+        const auto values = solvane::clampedModuleValues (table, 0, {0.3f, 0.3f, 0.3f, 0.3f, 0.3f, c.octave});
         const auto layer = solvane::ensembleLayers (0, values)[5];
         EXPECT_NEAR (layer.intensity, c.intensity, 1.0e-6);
         EXPECT_NEAR (layer.baseline, c.baseline, 1.0e-6);

@@ -99,7 +99,7 @@ TEST (GesturePageLayers, ActivityIsTheMeanOfTheModule)
 
 TEST (GesturePageLayers, ValuesOutsideTheRangeAreDrawnClamped)
 {
-    const auto values = solvane::clampedModuleValues (solvane::gesturePageSpec(), 2, {-0.5f, 1.5f, 0.25f, 7.0f, -3.0f, 1.0f});
+    const auto values = solvane::clampedModuleValues (solvane::gesturePageTable(), 2, {-0.5f, 1.5f, 0.25f, 7.0f, -3.0f, 1.0f});
     EXPECT_EQ (values, (solvane::ModuleValues{0.0f, 1.0f, 0.25f, 1.0f, 0.0f, 1.0f}));
 }
 

@@ -196,10 +196,10 @@ protected:
     // Every knob follows its parameter and writes it back.
     void expectEveryKnobBinds (solvane::MappingPage& page)
     {
-        const auto& spec = page.getSpec();
+        const auto& table = page.getTable();
         for (int i = 0; i < 24; ++i)
         {
-            const auto& row = spec.knobs[static_cast<size_t> (i)];
+            const auto& row = table.knobs[static_cast<size_t> (i)];
             SCOPED_TRACE (row.parameterId);
             auto& slider = page.getKnob (i).getSlider();
             const auto low = row.lowest;
@@ -222,7 +222,7 @@ protected:
     // live modulation of a routed LFO.
     void expectTickRules (solvane::MappingPage& page, int routedKnob)
     {
-        const auto* id = page.getSpec().knobs[static_cast<size_t> (routedKnob)].parameterId;
+        const auto* id = page.getTable().knobs[static_cast<size_t> (routedKnob)].parameterId;
         routeLfoTo (id);
         playChord (12);
         ASSERT_NE (processor->getModulationLedAmountForParameter (id), 0.0f);
