@@ -127,8 +127,12 @@ void MappingPage::paintBackdrop (juce::Graphics& g)
 
 void MappingPage::visibilityChanged()
 {
+    // A hidden page keeps no images.
     if (!isVisible())
+    {
         backdrop = {};
+        displayCaches = {};
+    }
 }
 
 void MappingPage::drawModuleRule (juce::Graphics& g, juce::Rectangle<int> bounds, juce::Colour colour, float offset)

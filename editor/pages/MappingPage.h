@@ -67,7 +67,8 @@ private:
     std::array<std::atomic<float>*, mappingKnobCount> rawValues{};
     std::function<float()> outputLevelSource;
     std::array<PremiumDisplayCache, mappingModuleCount> displayCaches;
-    // The page's static layers (background and module panels), kept while the page shows.
+    // The page's static layers (background and module panels), kept while the page shows, as are
+    // the display caches.
     juce::Image backdrop;
     float backdropScale = 0.0f;
 
