@@ -8,6 +8,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <ctime>
 #include <memory>
 #include <vector>
 
@@ -87,6 +88,12 @@ struct PlayingEditor
 
 // Times `drawFrame` once per iteration, with an audio block rendered between frames outside the
 // timing; reports milliseconds per frame and "core_share", the share of one core at `timerHz`.
+// CPU time, not wall time: a machine shared with other work must not inflate the figures.
+double cpuMilliseconds()
+{
+    return 1000.0 * static_cast<double> (std::clock()) / static_cast<double> (CLOCKS_PER_SEC);
+}
+
 template <typename DrawFrame>
 void timeFrames (benchmark::State& state, PlayingEditor& playing, int timerHz, DrawFrame&& drawFrame)
 {
@@ -101,9 +108,9 @@ void timeFrames (benchmark::State& state, PlayingEditor& playing, int timerHz, D
         state.PauseTiming();
         playing.processBlock (noMidi);
         state.ResumeTiming();
-        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto start = cpuMilliseconds();
         drawFrame();
-        paintMilliseconds += juce::Time::getMillisecondCounterHiRes() - start;
+        paintMilliseconds += cpuMilliseconds() - start;
     }
 
     const auto perFrame = paintMilliseconds / static_cast<double> (juce::jmax<benchmark::IterationCount> (state.iterations(), 1));
@@ -190,13 +197,13 @@ void renderKnobGrid (benchmark::State& state, int scale)
     double paintMilliseconds = 0.0;
     for (auto _ : state)
     {
-        const auto start = juce::Time::getMillisecondCounterHiRes();
+        const auto start = cpuMilliseconds();
         {
             juce::Graphics g (image);
             g.addTransform (juce::AffineTransform::scale (static_cast<float> (scale)));
             page.paintEntireComponent (g, true);
         }
-        paintMilliseconds += juce::Time::getMillisecondCounterHiRes() - start;
+        paintMilliseconds += cpuMilliseconds() - start;
         benchmark::DoNotOptimize (image.getPixelAt (0, 0));
     }
 
