@@ -155,6 +155,7 @@ private:
     std::array<juce::TextButton*, 11> tabButtons() noexcept;
     std::array<SmallMacroKnob*, 13> macroKnobs() noexcept;
     std::array<juce::TextButton*, 29> styledButtons() noexcept;
+    std::array<juce::TextButton*, 4> modeButtons() noexcept;
     std::array<juce::Component*, 10> pageComponents() noexcept;
     std::vector<juce::Component*> mainPageControls();
 
