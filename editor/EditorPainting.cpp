@@ -250,30 +250,57 @@ void paintHeaderPanel (juce::Graphics& g)
     g.setColour (white (0.06f));
     g.drawRoundedRectangle ({27.0f, 11.0f, 1126.0f, 38.0f}, 9.0f, 1.0f);
 }
+
+void paintEditorBackdrop (juce::Graphics& g, const BackdropLayout& layout)
+{
+    paintEditorBackground (g, layout.bounds);
+    {
+        const juce::Graphics::ScopedSaveState canvas (g);
+        g.addTransform (layout.canvas);
+        paintHeaderPanel (g);
+    }
+    if (!layout.mainPage)
+        return;
+
+    const juce::Graphics::ScopedSaveState pageArea (g);
+    g.addTransform (layout.pageArea);
+    paintEmblem (g);
+    g.setColour (white (0.06f));
+    g.drawLine (24.0f, 608.0f, 1156.0f, 608.0f, 1.0f);
+    paintPresetBarPanel (g, presetBarLayout (layout.subtitleBottom));
+}
+
+void EditorBackdrop::draw (juce::Graphics& g, const BackdropLayout& layout)
+{
+    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+    const auto width = static_cast<int> (std::ceil (static_cast<float> (layout.bounds.getWidth()) * scale));
+    const auto height = static_cast<int> (std::ceil (static_cast<float> (layout.bounds.getHeight()) * scale));
+    if (width <= 0 || height <= 0)
+        return;
+
+    const auto same = image.isValid() && scale == drawnScale && layout.bounds == drawnLayout.bounds &&
+                      layout.canvas == drawnLayout.canvas && layout.pageArea == drawnLayout.pageArea &&
+                      layout.mainPage == drawnLayout.mainPage && layout.subtitleBottom == drawnLayout.subtitleBottom;
+    if (!same)
+    {
+        image = juce::Image (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
+        juce::Graphics imageGraphics (image);
+        imageGraphics.addTransform (juce::AffineTransform::scale (scale));
+        paintEditorBackdrop (imageGraphics, layout);
+        drawnLayout = layout;
+        drawnScale = scale;
+    }
+    g.drawImageTransformed (image,
+                            juce::AffineTransform::scale (1.0f / scale).translated (layout.bounds.getPosition().toFloat()));
+}
 } // namespace solvane
 
 void SolvaneOrvinXAudioProcessorEditor::paint (juce::Graphics& g)
 {
-    solvane::paintEditorBackground (g, getLocalBounds());
-
-    {
-        const juce::Graphics::ScopedSaveState canvas (g);
-        g.addTransform (getGuiTransform());
-        solvane::paintHeaderPanel (g);
-    }
-
-    if (activePage != Page::main)
+    const auto onMain = activePage == Page::main;
+    backdrop.draw (g, {getLocalBounds(), getGuiTransform(), getMainGuiTransform(), onMain, subtitleLabel.getBottom()});
+    if (!onMain)
         return;
-
-    const juce::Graphics::ScopedSaveState pageArea (g);
-    g.addTransform (getMainGuiTransform());
-
-    solvane::paintEmblem (g);
-
-    g.setColour (juce::Colours::white.withAlpha (0.06f));
-    g.drawLine (24.0f, 608.0f, 1156.0f, 608.0f, 1.0f);
-
-    solvane::paintPresetBarPanel (g, solvane::presetBarLayout (subtitleLabel.getBottom()));
 
     const auto sliderBounds = outputSlider.getBounds();
     if (sliderBounds.getWidth() <= 0 || sliderBounds.getHeight() <= 0)
@@ -281,5 +308,8 @@ void SolvaneOrvinXAudioProcessorEditor::paint (juce::Graphics& g)
     const auto meters = processorRef.getOutputMeterLevels();
     const auto decibels = solvane::outputMeterDecibels (std::max (meters.left, meters.right));
     const auto value = outputSlider.getValue();
+
+    const juce::Graphics::ScopedSaveState pageArea (g);
+    g.addTransform (getMainGuiTransform());
     solvane::paintOutputKnob (g, solvane::outputKnobLayout (sliderBounds, value), value, decibels);
 }

@@ -75,4 +75,30 @@ juce::Rectangle<float> outputLevelBar (const juce::Rectangle<float>& readoutBox,
 void paintEditorBackground (juce::Graphics& g, juce::Rectangle<int> bounds);
 // The panel behind the tab buttons (canvas units).
 void paintHeaderPanel (juce::Graphics& g);
+
+// Everything the editor paints that does not move: the background and the header panel under
+// `canvas` and, on the Main page, the emblem, the separator and the preset bar's panel under
+// `pageArea`.
+struct BackdropLayout
+{
+    juce::Rectangle<int> bounds;
+    juce::AffineTransform canvas;
+    juce::AffineTransform pageArea;
+    bool mainPage = false;
+    int subtitleBottom = 0;
+};
+void paintEditorBackdrop (juce::Graphics& g, const BackdropLayout& layout);
+
+// The backdrop kept as an image at the device's pixel scale, redrawn only when the window's
+// size, that scale, the page kind or the subtitle's place changes; a frame then costs one copy.
+class EditorBackdrop
+{
+public:
+    void draw (juce::Graphics& g, const BackdropLayout& layout);
+
+private:
+    juce::Image image;
+    BackdropLayout drawnLayout;
+    float drawnScale = 0.0f;
+};
 } // namespace solvane

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutOverlay.h"
+#include "EditorPainting.h"
 #include "MacroOrb.h"
 #include "PageKnob.h"
 #include "SmallMacroKnob.h"
@@ -244,6 +245,9 @@ private:
 
     std::unique_ptr<AboutOverlay> aboutPanel;
     std::shared_ptr<juce::FileChooser> fileChooser;
+
+    // The static part of paint, cached.
+    solvane::EditorBackdrop backdrop;
 
     friend struct EditorTestAccess;
 
