@@ -175,14 +175,31 @@ TEST_F (EditorPainting, TheEmblemShowsOnMainAndOtherPagesPaintOnlyTheBackground)
     }
 }
 
-TEST_F (EditorPainting, TheEmblemFollowsTheCanvasAtTwiceTheSize)
+TEST_F (EditorPainting, TheKeptBackdropFollowsPageSizeAndPixelScale)
 {
     auto& e = openEditor();
+    const auto emblemBrighter = [] (const juce::Image& image, const juce::Image& background, float scale)
+    {
+        const auto x = juce::roundToInt (scale * 590.0f), y = juce::roundToInt (scale * (52.0f + 190.0f));
+        return image.getPixelAt (x, y).getPerceivedBrightness() > background.getPixelAt (x, y).getPerceivedBrightness() + 0.1f;
+    };
+    const auto background = paintBackgroundOnly (1180, 772);
+    EXPECT_TRUE (emblemBrighter (paintEditorOnly (e), background, 1.0f));
+    e.setActivePage (Page::fx);
+    EXPECT_TRUE (sameRowsFrom (paintEditorOnly (e), background, 56));
+    e.setActivePage (Page::main);
+    EXPECT_TRUE (emblemBrighter (paintEditorOnly (e), background, 1.0f));
+
+    // A snapshot at twice the pixel scale draws the backdrop at that resolution. The probe
+    // sits inside the emblem's top, above the selector, where no child paints.
+    const PixelProbe doubled (e, 2.0f);
+    const auto background2x = paintBackgroundOnly (2360, 1544);
+    EXPECT_GT (doubled.brightness (590.0f, 52.0f + 20.0f),
+               background2x.getPixelAt (2 * 590, 2 * 72).getPerceivedBrightness() + 0.05f);
+
     e.setSize (2360, 1544);
-    const auto main = paintEditorOnly (e);
-    const auto background = paintBackgroundOnly (e.getWidth(), e.getHeight());
-    EXPECT_GT (main.getPixelAt (2 * 590, 2 * (52 + 190)).getPerceivedBrightness(),
-               background.getPixelAt (2 * 590, 2 * (52 + 190)).getPerceivedBrightness() + 0.1f);
+    const auto large = paintEditorOnly (e);
+    EXPECT_TRUE (emblemBrighter (large, background2x, 2.0f));
     // Left of the left orb's circle, outside the emblem.
-    EXPECT_EQ (main.getPixelAt (2 * 40, 2 * (52 + 250)), background.getPixelAt (2 * 40, 2 * (52 + 250)));
+    EXPECT_EQ (large.getPixelAt (2 * 40, 2 * (52 + 250)), background2x.getPixelAt (2 * 40, 2 * (52 + 250)));
 }
