@@ -318,6 +318,10 @@ TEST_F (MainPage, ResetMakesTheFirstFactoryPresetCurrentAndPanics)
     EXPECT_EQ (processor->getCurrentPresetName(), processor->getPresetData (0).name);
     EXPECT_EQ (processor->getCurrentPresetCategory(), "Pads");
     EXPECT_EQ (categoryBox.getText(), "Pads");
+    // The preset bar is rebuilt around the initial sound.
+    auto& presetBox = Access::presetBox (e());
+    EXPECT_GT (presetBox.getSelectedId(), 0);
+    EXPECT_TRUE (presetBox.getText().endsWith (processor->getPresetData (0).name)) << presetBox.getText();
     EXPECT_FALSE (nextBlockSounds());
 }
 
@@ -346,7 +350,9 @@ TEST_F (MainPage, InspireAndEvolveApplyAGeneratedSoundAndNameItInThePresetBox)
         EXPECT_EQ (processor->getCurrentPresetCategory(), "User");
         EXPECT_EQ (processor->getCurrentPresetIndex(), -1);
         EXPECT_EQ (presetBox.getText(), row.boxText);
+        EXPECT_GT (presetBox.getNumItems(), 0);
         EXPECT_EQ (presetBox.getSelectedId(), 0);
+        EXPECT_EQ (Access::favouriteButton (e()).getButtonText(), star());
         EXPECT_EQ (categoryBox.getText(), "Pads");
         EXPECT_NE (processor->captureCurrentPresetData().seed, before.seed);
     }
