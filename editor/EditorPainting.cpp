@@ -270,35 +270,19 @@ void paintEditorBackdrop (juce::Graphics& g, const BackdropLayout& layout)
     paintPresetBarPanel (g, presetBarLayout (layout.subtitleBottom));
 }
 
-void EditorBackdrop::draw (juce::Graphics& g, const BackdropLayout& layout)
+std::uint64_t backdropKey (const BackdropLayout& layout) noexcept
 {
-    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const auto width = static_cast<int> (std::ceil (static_cast<float> (layout.bounds.getWidth()) * scale));
-    const auto height = static_cast<int> (std::ceil (static_cast<float> (layout.bounds.getHeight()) * scale));
-    if (width <= 0 || height <= 0)
-        return;
-
-    const auto same = image.isValid() && scale == drawnScale && layout.bounds == drawnLayout.bounds &&
-                      layout.canvas == drawnLayout.canvas && layout.pageArea == drawnLayout.pageArea &&
-                      layout.mainPage == drawnLayout.mainPage && layout.subtitleBottom == drawnLayout.subtitleBottom;
-    if (!same)
-    {
-        image = juce::Image (juce::Image::RGB, width, height, false, juce::SoftwareImageType());
-        juce::Graphics imageGraphics (image);
-        imageGraphics.addTransform (juce::AffineTransform::scale (scale));
-        paintEditorBackdrop (imageGraphics, layout);
-        drawnLayout = layout;
-        drawnScale = scale;
-    }
-    g.drawImageTransformed (image,
-                            juce::AffineTransform::scale (1.0f / scale).translated (layout.bounds.getPosition().toFloat()));
+    return (static_cast<std::uint64_t> (static_cast<std::uint32_t> (layout.subtitleBottom)) << 1) | (layout.mainPage ? 1u : 0u);
 }
 } // namespace solvane
 
 void SolvaneOrvinXAudioProcessorEditor::paint (juce::Graphics& g)
 {
     const auto onMain = activePage == Page::main;
-    backdrop.draw (g, {getLocalBounds(), getGuiTransform(), getMainGuiTransform(), onMain, subtitleLabel.getBottom()});
+    const solvane::BackdropLayout layout{getLocalBounds(), getGuiTransform(), getMainGuiTransform(), onMain,
+                                         subtitleLabel.getBottom()};
+    backdrop.draw (g, layout.bounds, solvane::backdropKey (layout),
+                   [&layout] (juce::Graphics& layer) { solvane::paintEditorBackdrop (layer, layout); });
     if (!onMain)
         return;
 

@@ -5,6 +5,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <cstdint>
 
 // The geometry and values the editor's own paint draws, as plain functions of their inputs.
 namespace solvane
@@ -89,16 +90,6 @@ struct BackdropLayout
 };
 void paintEditorBackdrop (juce::Graphics& g, const BackdropLayout& layout);
 
-// The backdrop kept as an image at the device's pixel scale, redrawn only when the window's
-// size, that scale, the page kind or the subtitle's place changes; a frame then costs one copy.
-class EditorBackdrop
-{
-public:
-    void draw (juce::Graphics& g, const BackdropLayout& layout);
-
-private:
-    juce::Image image;
-    BackdropLayout drawnLayout;
-    float drawnScale = 0.0f;
-};
+// The key under which a layer cache keeps the backdrop: what it shows besides the area.
+std::uint64_t backdropKey (const BackdropLayout& layout) noexcept;
 } // namespace solvane

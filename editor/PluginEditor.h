@@ -1,7 +1,7 @@
 #pragma once
 
 #include "AboutOverlay.h"
-#include "EditorPainting.h"
+#include "LayerCache.h"
 #include "MacroOrb.h"
 #include "PageKnob.h"
 #include "SmallMacroKnob.h"
@@ -247,7 +247,7 @@ private:
     std::shared_ptr<juce::FileChooser> fileChooser;
 
     // The static part of paint, cached.
-    solvane::EditorBackdrop backdrop;
+    solvane::LayerCache backdrop;
 
     friend struct EditorTestAccess;
 
