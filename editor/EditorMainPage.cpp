@@ -7,6 +7,7 @@ namespace
 {
 constexpr const char* tabCaptions[] = {"Main",   "Ensemble",   "Gesture", "Shape",  "Env",    "Filter",
                                        "Motion", "Motion Env", "Fx",      "Matrix", "Presets"};
+constexpr const char* modeCaptions[] = {"FULL", "OPTIMAL", "CPU SAVER", "ULTRA SAVER"};
 constexpr int tabX0 = 26;
 constexpr int tabPitch = 103;
 constexpr int tabY = 15;
@@ -110,7 +111,7 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
     outputSlider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
     outputSlider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::transparentBlack);
     outputSlider.setColour (juce::Slider::thumbColourId, juce::Colours::transparentBlack);
-    outputSlider.textFromValueFunction = [] (double value) { return solvane::outputLevelText (value); };
+    outputSlider.textFromValueFunction = solvane::outputLevelText;
     outputSlider.onValueChange = [this] { repaint(); };
 
     configureCombo (categoryBox);
@@ -122,6 +123,12 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
     };
     presetBox.onChange = [this] { loadSelectedPreset(); };
 
+    configureLabel (performanceModeLabel, "Performance mode:", juce::Justification::centredLeft,
+                    juce::Colour (178, 190, 218).withAlpha (0.92f), 15.2f);
+    performanceModeLabel.setInterceptsMouseClicks (false, false);
+    const auto modes = modeButtons();
+    for (size_t i = 0; i < modes.size(); ++i)
+        configureButton (*modes[i], modeCaptions[i], "tab-button");
     configurePerformanceModeControls();
 
     const std::array<std::pair<juce::TextButton*, const char*>, 4> toggles{

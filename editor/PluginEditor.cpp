@@ -174,6 +174,8 @@ void SolvaneOrvinXAudioProcessorEditor::makeAttachments()
     fieldAttachment = std::make_unique<SliderAttachment> (state, "mainField", fieldOrb.getSlider());
     ensembleCoreAttachment = std::make_unique<SliderAttachment> (state, "mainEnsembleCore", visionCore.getSlider());
     outputAttachment = std::make_unique<SliderAttachment> (state, "output", outputSlider);
+    // The attachment installs the parameter's own text; the knob reads in decibels.
+    outputSlider.textFromValueFunction = solvane::outputLevelText;
 
     const auto knobs = macroKnobs();
     for (size_t i = 0; i < knobs.size(); ++i)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AboutOverlay.h"
+#include "LayerCache.h"
 #include "MacroOrb.h"
 #include "PageKnob.h"
 #include "SmallMacroKnob.h"
@@ -155,6 +156,7 @@ private:
     std::array<juce::TextButton*, 11> tabButtons() noexcept;
     std::array<SmallMacroKnob*, 13> macroKnobs() noexcept;
     std::array<juce::TextButton*, 29> styledButtons() noexcept;
+    std::array<juce::TextButton*, 4> modeButtons() noexcept;
     std::array<juce::Component*, 10> pageComponents() noexcept;
     std::vector<juce::Component*> mainPageControls();
 
@@ -243,6 +245,9 @@ private:
 
     std::unique_ptr<AboutOverlay> aboutPanel;
     std::shared_ptr<juce::FileChooser> fileChooser;
+
+    // The static part of paint, cached.
+    solvane::LayerCache backdrop;
 
     friend struct EditorTestAccess;
 
