@@ -24,6 +24,8 @@ inline float bandLimit (float x, float& highPassState, float& lowPassState, floa
 inline void advancePhase (float& phase, float frequencyHz, float invSampleRate) noexcept
 {
     phase += frequencyHz * invSampleRate;
-    phase -= std::floor (phase);
+    // floor by truncation, exact below 2^31 (and without a library call on the baseline).
+    const auto truncated = std::abs (phase) < 2147483648.0f ? static_cast<float> (static_cast<int> (phase)) : std::floor (phase);
+    phase -= truncated > phase ? truncated - 1.0f : truncated;
 }
 } // namespace fxstage

@@ -1,5 +1,8 @@
 #include "MarloFxEngine.h"
 
+#include "FxStageHelpers.h"
+#include "VoiceLanes.h"
+
 #include <array>
 
 namespace
@@ -63,12 +66,14 @@ void MarloFxEngine::DelayBuffer::prepare (int length)
 {
     samples.assign (static_cast<size_t> (std::max (length, 8)), 0.0f);
     writeIndex = 0;
+    quietPushes = static_cast<std::int64_t> (samples.size());
 }
 
 void MarloFxEngine::DelayBuffer::reset()
 {
     std::fill (samples.begin(), samples.end(), 0.0f);
     writeIndex = 0;
+    quietPushes = static_cast<std::int64_t> (samples.size());
 }
 
 float MarloFxEngine::TailState::resolveMix (bool on, float newMix) noexcept
@@ -157,6 +162,7 @@ void MarloFxEngine::reset()
     std::fill (monoScratch.begin(), monoScratch.end(), 0.0f);
     smoothersInitialised = false;
     coefficientsInitialised = false;
+    settled = false;
     std::fill (std::begin (smoothedValues), std::end (smoothedValues), 0.0f);
     std::fill (std::begin (smoothedTargets), std::end (smoothedTargets), 0.0f);
 }
@@ -428,41 +434,45 @@ void MarloFxEngine::process (float* left, float* right, int numSamples, const Ma
     }
 
     // Tail activity only changes between blocks.
-    const auto chorusRinging = chorusTail.active();
-    const auto ensembleRinging = ensembleTail.active();
-    const auto dimensionRinging = dimensionTail.active();
-    const auto atmosphereRinging = glassTail.active() || glowTail.active();
-    const auto delayRinging = delayTail.active();
-    const auto reverbRinging = reverbTail.active();
+    const bool ringing[numStages]{chorusTail.active(),    ensembleTail.active(),
+                                  dimensionTail.active(), glassTail.active() || glowTail.active(),
+                                  delayTail.active(),     reverbTail.active()};
 
     WetPeaks peaks;
 
-    for (int i = 0; i < numSamples; ++i)
+    if (settled && silenceSkipping && inputPeak == 0.0f)
     {
-        for (int slot = 0; slot < numSmoothedSlots; ++slot)
-            smoothStep (slot);
-        for (int k = 0; k < numFilterCoefficients; ++k)
-            filterCoefficients[k] += (filterCoefficientTargets[k] - filterCoefficients[k]) * coefficientGlide;
+        processSilence (left, right, numSamples, settings, ringing);
+    }
+    else
+    {
+        settled = false;
+        for (int i = 0; i < numSamples; ++i)
+        {
+            stepSmoothing();
 
-        const StereoSample input{sanitised (left[i]), sanitised (right[i])};
-        auto running = input;
-        const auto send = shapeTone (input, settings);
+            const StereoSample input{sanitised (left[i]), sanitised (right[i])};
+            auto running = input;
+            const auto send = shapeTone (input, settings);
 
-        if (smoothedValues[chorusMixSlot] > silentMix || chorusRinging)
-            processChorus (running, send, settings, peaks);
-        if (smoothedValues[ensembleMixSlot] > silentMix || ensembleRinging)
-            processEnsemble (running, send, settings, peaks);
-        if (smoothedValues[dimensionMixSlot] > silentMix || dimensionRinging)
-            processDimension (running, send, settings, peaks);
-        if (smoothedValues[glassMixSlot] > silentMix || smoothedValues[glowMixSlot] > silentMix || atmosphereRinging)
-            processAtmosphere (running, send, settings, peaks);
-        if (smoothedValues[delayMixSlot] > silentMix || delayRinging)
-            processDelay (running, settings, peaks);
-        if (smoothedValues[reverbMixSlot] > silentMix || reverbRinging)
-            processReverb (running, settings, peaks);
+            bool runs[numStages];
+            stagesRunning (ringing, runs);
+            if (runs[chorusStage])
+                processChorus (running, send, settings, peaks);
+            if (runs[ensembleStage])
+                processEnsemble (running, send, settings, peaks);
+            if (runs[dimensionStage])
+                processDimension (running, send, settings, peaks);
+            if (runs[atmosphereStage])
+                processAtmosphere (running, send, settings, peaks);
+            if (runs[delayStage])
+                processDelay (running, settings, peaks);
+            if (runs[reverbStage])
+                processReverb (running, settings, peaks);
 
-        left[i] = softLimit (running.left);
-        right[i] = softLimit (running.right);
+            left[i] = softLimit (running.left);
+            right[i] = softLimit (running.right);
+        }
     }
 
     const auto fed = inputPeak > TailState::levelThreshold;
@@ -474,7 +484,247 @@ void MarloFxEngine::process (float* left, float* right, int numSamples, const Ma
     glassTail.update (peaks.glass, inputPeak, settings.atmosphereOn && fed);
     glowTail.update (peaks.glow, inputPeak, settings.atmosphereOn && fed);
 
+    // A silent block after which every tail is dead and every line and state is below the quiet
+    // level leaves nothing audible behind: the remainder is cleared, so that silent blocks from
+    // here on can skip the stages' arithmetic on zeros.
+    if (!settled && inputPeak == 0.0f && getTailLevel() == 0.0f && everyStateQuiet())
+    {
+        clearAudioState();
+        settled = true;
+    }
+
     if (mono)
         for (int i = 0; i < numSamples; ++i)
             left[i] = (left[i] + monoScratch[static_cast<size_t> (i)]) * 0.5f;
+}
+
+void MarloFxEngine::stagesRunning (const bool (&ringing)[numStages], bool (&running)[numStages]) const noexcept
+{
+    const auto* v = smoothedValues;
+    running[chorusStage] = v[chorusMixSlot] > silentMix || ringing[chorusStage];
+    running[ensembleStage] = v[ensembleMixSlot] > silentMix || ringing[ensembleStage];
+    running[dimensionStage] = v[dimensionMixSlot] > silentMix || ringing[dimensionStage];
+    running[atmosphereStage] = v[glassMixSlot] > silentMix || v[glowMixSlot] > silentMix || ringing[atmosphereStage];
+    running[delayStage] = v[delayMixSlot] > silentMix || ringing[delayStage];
+    running[reverbStage] = v[reverbMixSlot] > silentMix || ringing[reverbStage];
+}
+
+void MarloFxEngine::stepSmoothing() noexcept
+{
+    for (int slot = 0; slot < numSmoothedSlots; ++slot)
+        smoothStep (slot);
+    for (int k = 0; k < numFilterCoefficients; ++k)
+        filterCoefficients[k] += (filterCoefficientTargets[k] - filterCoefficients[k]) * coefficientGlide;
+}
+
+bool MarloFxEngine::smoothingAtRest() const noexcept
+{
+    for (int slot = 0; slot < numSmoothedSlots; ++slot)
+    {
+        const auto value = smoothedValues[slot];
+        const auto target = smoothedTargets[slot];
+        auto next = value + (target - value) * smoothingCoefficient;
+        if (std::abs (target - next) < smoothingSnap)
+            next = target;
+        if (!(next == value))
+            return false;
+    }
+    for (int k = 0; k < numFilterCoefficients; ++k)
+    {
+        const auto c = filterCoefficients[k];
+        if (!(c + (filterCoefficientTargets[k] - c) * coefficientGlide == c))
+            return false;
+    }
+    return true;
+}
+
+int MarloFxEngine::stagePhases (int stage, const BlockSettings& s, float* (&phases)[2], float (&rates)[2]) noexcept
+{
+    const auto* v = smoothedValues;
+    switch (stage)
+    {
+        case chorusStage:
+            phases[0] = &chorusPhase;
+            rates[0] = v[chorusRateSlot];
+            return 1;
+        case ensembleStage:
+            phases[0] = &ensemblePhase[0];
+            phases[1] = &ensemblePhase[1];
+            rates[0] = v[ensembleRateSlot];
+            rates[1] = v[ensembleRateSlot] * (0.61f + 0.22f * v[ensembleSpreadSlot]);
+            return 2;
+        case dimensionStage:
+            phases[0] = &dimensionPhase[0];
+            phases[1] = &dimensionPhase[1];
+            rates[0] = v[dimensionRateSlot];
+            rates[1] = 0.617f * v[dimensionRateSlot];
+            return 2;
+        case atmosphereStage:
+            phases[0] = &atmospherePhase;
+            rates[0] = 0.025f + 0.24f * v[glassMotionSlot];
+            return 1;
+        case delayStage:
+            phases[0] = &delayPhase;
+            rates[0] = s.delayStyle.modulationRateHz;
+            return 1;
+        case reverbStage:
+            phases[0] = &reverbPhase;
+            rates[0] = s.reverbStyle.modulationRateHz;
+            return 1;
+        default:
+            return 0;
+    }
+}
+
+void MarloFxEngine::advanceStagePhases (int stage, const BlockSettings& s) noexcept
+{
+    float* phases[2]{};
+    float rates[2]{};
+    const auto count = stagePhases (stage, s, phases, rates);
+    for (int k = 0; k < count; ++k)
+        fxstage::advancePhase (*phases[k], rates[k], s.invSr);
+}
+
+void MarloFxEngine::skipStageLines (int stage, int count) noexcept
+{
+    const auto skip = [count] (std::initializer_list<DelayBuffer*> lines)
+    {
+        for (auto* line : lines)
+            line->skipSilence (count);
+    };
+    switch (stage)
+    {
+        case chorusStage:
+            skip ({&chorusLeft, &chorusRight});
+            break;
+        case ensembleStage:
+            skip ({&ensembleLeft, &ensembleRight});
+            break;
+        case dimensionStage:
+            skip ({&dimensionLeft, &dimensionRight});
+            break;
+        case atmosphereStage:
+            skip ({&glassLeft, &glassRight, &glowLeft, &glowRight});
+            break;
+        case delayStage:
+            skip ({&delayLeft, &delayRight});
+            break;
+        default:
+            // A running reverb pushes every line, the idle ones included.
+            skip ({&reverbPreDelayLeft, &reverbPreDelayRight});
+            for (auto& line : reverbLines)
+                line.skipSilence (count);
+            break;
+    }
+}
+
+void MarloFxEngine::processSilence (float* left, float* right, int numSamples, const BlockSettings& settings,
+                                    const bool (&ringing)[numStages]) noexcept
+{
+    int pushes[numStages]{};
+    if (smoothingAtRest())
+    {
+        // Nothing glides, so the same stages run on every sample with fixed phase steps: the
+        // phases advance side by side, each lane exactly as advancePhase would.
+        bool runs[numStages];
+        stagesRunning (ringing, runs);
+        constexpr int maxPhases = 8;
+        float* phases[maxPhases]{};
+        float steps[maxPhases]{};
+        int phaseCount = 0;
+        for (int stage = 0; stage < numStages; ++stage)
+        {
+            if (!runs[stage])
+                continue;
+            float* stagePhasePointers[2]{};
+            float rates[2]{};
+            const auto count = stagePhases (stage, settings, stagePhasePointers, rates);
+            for (int k = 0; k < count; ++k)
+            {
+                phases[phaseCount] = stagePhasePointers[k];
+                steps[phaseCount++] = rates[k] * settings.invSr;
+            }
+            pushes[stage] = numSamples;
+        }
+
+        namespace lanes = VoiceLanes;
+        float values[maxPhases]{};
+        for (int k = 0; k < phaseCount; ++k)
+            values[k] = *phases[k];
+        auto low = lanes::load (values);
+        auto high = lanes::load (values + 4);
+        const auto lowSteps = lanes::load (steps);
+        const auto highSteps = lanes::load (steps + 4);
+        for (int i = 0; i < numSamples; ++i)
+        {
+            low = lanes::frac (low + lowSteps);
+            high = lanes::frac (high + highSteps);
+        }
+        lanes::store (values, low);
+        lanes::store (values + 4, high);
+        for (int k = 0; k < phaseCount; ++k)
+            *phases[k] = values[k];
+    }
+    else
+    {
+        for (int i = 0; i < numSamples; ++i)
+        {
+            stepSmoothing();
+
+            bool runs[numStages];
+            stagesRunning (ringing, runs);
+            for (int stage = 0; stage < numStages; ++stage)
+            {
+                if (!runs[stage])
+                    continue;
+                advanceStagePhases (stage, settings);
+                ++pushes[stage];
+            }
+        }
+    }
+
+    for (int stage = 0; stage < numStages; ++stage)
+        skipStageLines (stage, pushes[stage]);
+
+    std::fill (left, left + numSamples, 0.0f);
+    std::fill (right, right + numSamples, 0.0f);
+}
+
+bool MarloFxEngine::everyStateQuiet() const noexcept
+{
+    for (const auto* line :
+         {&chorusLeft, &chorusRight, &ensembleLeft, &ensembleRight, &dimensionLeft, &dimensionRight, &delayLeft, &delayRight,
+          &glassLeft, &glassRight, &glowLeft, &glowRight, &reverbPreDelayLeft, &reverbPreDelayRight})
+        if (!line->quiet())
+            return false;
+    for (const auto& line : reverbLines)
+        if (!line.quiet())
+            return false;
+
+    const float* pairs[]{toneLowState,       toneMidState,        chorusFeedbackState, ensembleLowPassState, dimensionLowCutState,
+                         dimensionToneState, delayHighPassState,  delayLowPassState,   glassColourState,     glowWarmthState,
+                         glowTapState,       reverbHighPassState, reverbLowPassState};
+    for (const auto* pair : pairs)
+        if (!(std::abs (pair[0]) < DelayBuffer::quietLevel && std::abs (pair[1]) < DelayBuffer::quietLevel))
+            return false;
+    for (const auto state : reverbDampingState)
+        if (!(std::abs (state) < DelayBuffer::quietLevel))
+            return false;
+    return true;
+}
+
+void MarloFxEngine::clearAudioState() noexcept
+{
+    for (auto* line : {&chorusLeft, &chorusRight, &ensembleLeft, &ensembleRight, &dimensionLeft, &dimensionRight, &delayLeft,
+                       &delayRight, &glassLeft, &glassRight, &glowLeft, &glowRight, &reverbPreDelayLeft, &reverbPreDelayRight})
+        std::fill (line->samples.begin(), line->samples.end(), 0.0f);
+    for (auto& line : reverbLines)
+        std::fill (line.samples.begin(), line.samples.end(), 0.0f);
+
+    float* pairs[]{toneLowState,       toneMidState,        chorusFeedbackState, ensembleLowPassState, dimensionLowCutState,
+                   dimensionToneState, delayHighPassState,  delayLowPassState,   glassColourState,     glowWarmthState,
+                   glowTapState,       reverbHighPassState, reverbLowPassState};
+    for (auto* pair : pairs)
+        pair[0] = pair[1] = 0.0f;
+    std::fill (std::begin (reverbDampingState), std::end (reverbDampingState), 0.0f);
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 // Stereo effects chain run in place after the voices: tone shaper and send, chorus, ensemble,
@@ -17,8 +18,26 @@ public:
     // One delay line. An empty line reads as silence and ignores pushes.
     struct DelayBuffer
     {
+        // Below this a pushed sample counts as quiet (the tail trackers' level threshold).
+        static constexpr float quietLevel = 3.0e-5f;
+
         std::vector<float> samples;
         int writeIndex = 0;
+        // Pushes in a row below quietLevel: once it reaches the length, the whole line is quiet.
+        std::int64_t quietPushes = 0;
+
+        bool quiet() const noexcept { return quietPushes >= static_cast<std::int64_t> (samples.size()); }
+
+        // The write position and quiet run after `count` pushes of silence.
+        void skipSilence (int count) noexcept
+        {
+            const auto n = static_cast<int> (samples.size());
+            if (n <= 0)
+                return;
+            const auto w = writeIndex >= 0 && writeIndex < n ? writeIndex : 0;
+            writeIndex = static_cast<int> ((static_cast<std::int64_t> (w) + count) % n);
+            quietPushes += count;
+        }
 
         void prepare (int length);
         void reset();
@@ -58,8 +77,10 @@ public:
                 return;
 
             const auto w = writeIndex >= 0 && writeIndex < n ? writeIndex : 0;
-            samples[static_cast<size_t> (w)] = std::isfinite (sample) ? sample : 0.0f;
+            const auto value = std::isfinite (sample) ? sample : 0.0f;
+            samples[static_cast<size_t> (w)] = value;
             writeIndex = w + 1 < n ? w + 1 : 0;
+            quietPushes = std::abs (value) < quietLevel ? quietPushes + 1 : 0;
         }
     };
 
@@ -147,6 +168,12 @@ public:
     void setTargets (const MarloFxParameters& parameters);
     void initialiseSmoothers();
     float nextSmoothed (int slotIndex);
+
+    // Silent blocks after every tail has died skip the stages' arithmetic on zeros (the output
+    // is the same); tests switch it off to compare with the path that runs every stage.
+    void setSilenceSkipping (bool enabled) noexcept { silenceSkipping = enabled; }
+    // Whether every line and state holds exact zeros after a silent block with every tail dead.
+    bool isSettled() const noexcept { return settled; }
 
     bool hasActiveTail() const;
     float getTailLevel() const;
@@ -259,6 +286,38 @@ private:
     void processDelay (StereoSample& running, const BlockSettings& settings, WetPeaks& peaks) noexcept;
     void processReverb (StereoSample& running, const BlockSettings& settings, WetPeaks& peaks) noexcept;
 
+    // Stages in processing order, for the silent path.
+    enum Stage
+    {
+        chorusStage,
+        ensembleStage,
+        dimensionStage,
+        atmosphereStage,
+        delayStage,
+        reverbStage,
+        numStages
+    };
+
+    // One sample's smoothing step of every value and glide of every filter coefficient.
+    void stepSmoothing() noexcept;
+    // Whether a smoothing step and a coefficient glide would leave every value where it is.
+    bool smoothingAtRest() const noexcept;
+    // Whether each stage runs on this sample (after its smoothing step), given which tails ring.
+    void stagesRunning (const bool (&ringing)[numStages], bool (&running)[numStages]) const noexcept;
+    // A stage's modulation phases (none, one or two) and their rates in Hz at this sample.
+    int stagePhases (int stage, const BlockSettings& settings, float* (&phases)[2], float (&rates)[2]) noexcept;
+    // Each running stage's phase step at the end of its sample.
+    void advanceStagePhases (int stage, const BlockSettings& settings) noexcept;
+    void skipStageLines (int stage, int count) noexcept;
+    // Whether every line and filter state is below the quiet level, then zeroes them all.
+    bool everyStateQuiet() const noexcept;
+    void clearAudioState() noexcept;
+    // A block of silent input while every line and state is exactly zero: every stage that runs
+    // would write and output exact zeros, so only phases, smoothers, coefficients and write
+    // positions move on.
+    void processSilence (float* left, float* right, int numSamples, const BlockSettings& settings,
+                         const bool (&ringing)[numStages]) noexcept;
+
     double sampleRate = 44100.0;
     int maxBlockSize = 0;
     bool smoothersInitialised = false;
@@ -303,6 +362,9 @@ private:
     float filterCoefficients[numFilterCoefficients]{0.01f, 0.1f, 0.01f, 0.1f, 0.1f, 0.1f, 0.01f, 0.1f, 0.1f};
     float filterCoefficientTargets[numFilterCoefficients]{0.01f, 0.1f, 0.01f, 0.1f, 0.1f, 0.1f, 0.01f, 0.1f, 0.1f};
     bool coefficientsInitialised = false;
+    // Every line and state holds exact zeros after a quiet, silent block (see process).
+    bool settled = false;
+    bool silenceSkipping = true;
 
     JUCE_DECLARE_NON_COPYABLE (MarloFxEngine)
 };

@@ -1,7 +1,6 @@
 #include "FxStageHelpers.h"
 #include "MarloFxEngine.h"
 
-using fxstage::advancePhase;
 using fxstage::bandLimit;
 using fxstage::moveToward;
 
@@ -11,7 +10,6 @@ void MarloFxEngine::processChorus (StereoSample& running, StereoSample send, con
         send = {};
 
     const auto a = smoothedValues[chorusAmountSlot];
-    const auto r = smoothedValues[chorusRateSlot];
     const auto d = smoothedValues[chorusDepthSlot];
     const auto m = smoothedValues[chorusMixSlot];
 
@@ -31,7 +29,7 @@ void MarloFxEngine::processChorus (StereoSample& running, StereoSample send, con
 
     blendWet (running, wet, m, 0.22f, peaks.chorus);
 
-    advancePhase (chorusPhase, r, s.invSr);
+    advanceStagePhases (chorusStage, s);
 }
 
 void MarloFxEngine::processEnsemble (StereoSample& running, StereoSample send, const BlockSettings& s, WetPeaks& peaks) noexcept
@@ -40,7 +38,6 @@ void MarloFxEngine::processEnsemble (StereoSample& running, StereoSample send, c
         send = {};
 
     const auto a = smoothedValues[ensembleAmountSlot];
-    const auto r = smoothedValues[ensembleRateSlot];
     const auto d = smoothedValues[ensembleDepthSlot];
     const auto sp = smoothedValues[ensembleSpreadSlot];
     const auto m = smoothedValues[ensembleMixSlot];
@@ -73,8 +70,7 @@ void MarloFxEngine::processEnsemble (StereoSample& running, StereoSample send, c
 
     blendWet (running, wet, m, 0.2f, peaks.ensemble);
 
-    advancePhase (ensemblePhase[0], r, s.invSr);
-    advancePhase (ensemblePhase[1], r * (0.61f + 0.22f * sp), s.invSr);
+    advanceStagePhases (ensembleStage, s);
 }
 
 void MarloFxEngine::processDimension (StereoSample& running, StereoSample send, const BlockSettings& s, WetPeaks& peaks) noexcept
@@ -83,7 +79,6 @@ void MarloFxEngine::processDimension (StereoSample& running, StereoSample send, 
         send = {};
 
     const auto a = smoothedValues[dimensionAmountSlot];
-    const auto r = smoothedValues[dimensionRateSlot];
     const auto d = smoothedValues[dimensionDepthSlot];
     const auto sp = smoothedValues[dimensionSpreadSlot];
     const auto m = smoothedValues[dimensionMixSlot];
@@ -110,8 +105,7 @@ void MarloFxEngine::processDimension (StereoSample& running, StereoSample send, 
 
     blendWet (running, {wet[0], wet[1]}, m, 0.16f, peaks.dimension);
 
-    advancePhase (dimensionPhase[0], r, s.invSr);
-    advancePhase (dimensionPhase[1], 0.617f * r, s.invSr);
+    advanceStagePhases (dimensionStage, s);
 }
 
 void MarloFxEngine::processAtmosphere (StereoSample& running, StereoSample send, const BlockSettings& s, WetPeaks& peaks) noexcept
@@ -170,5 +164,5 @@ void MarloFxEngine::processAtmosphere (StereoSample& running, StereoSample send,
     peaks.glass = std::max ({peaks.glass, std::abs (glassWet.left), std::abs (glassWet.right)});
     peaks.glow = std::max ({peaks.glow, std::abs (glowWet.left), std::abs (glowWet.right)});
 
-    advancePhase (atmospherePhase, 0.025f + 0.24f * v, s.invSr);
+    advanceStagePhases (atmosphereStage, s);
 }

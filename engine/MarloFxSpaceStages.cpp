@@ -1,7 +1,6 @@
 #include "FxStageHelpers.h"
 #include "MarloFxEngine.h"
 
-using fxstage::advancePhase;
 using fxstage::bandLimit;
 using fxstage::moveToward;
 
@@ -51,7 +50,7 @@ void MarloFxEngine::processDelay (StereoSample& running, const BlockSettings& s,
     const auto side = (tL - tR) / 2.0f * style.width;
     blendWet (running, {(mid + side) * style.outputGain, (mid - side) * style.outputGain}, m, 0.1f, peaks.delay);
 
-    advancePhase (delayPhase, style.modulationRateHz, s.invSr);
+    advanceStagePhases (delayStage, s);
 }
 
 void MarloFxEngine::processReverb (StereoSample& running, const BlockSettings& s, WetPeaks& peaks) noexcept
@@ -140,5 +139,5 @@ void MarloFxEngine::processReverb (StereoSample& running, const BlockSettings& s
 
     blendWet (running, out, m, 0.18f, peaks.reverb);
 
-    advancePhase (reverbPhase, style.modulationRateHz, s.invSr);
+    advanceStagePhases (reverbStage, s);
 }

@@ -237,9 +237,23 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
     if (numSamples < 1)
         return;
 
+    auto anyActive = false;
     for (auto& voice : voices)
+    {
         if (voice.active)
+        {
             voice.updateForBlock (parameters, sampleRate, pitchBendSemitones);
+            anyActive = true;
+        }
+    }
+
+    // Voices start only between ranges, so with none sounding the whole range adds exact zeros:
+    // only the gain glide and the smoothers move on, as they would sample by sample.
+    if (! anyActive && silenceSkipping)
+    {
+        advanceIdle (numSamples);
+        return;
+    }
 
     // Only the channels the buffer really has are written; a stereo engine handed a one-channel
     // buffer folds to mono as a mono-prepared engine does.
@@ -295,6 +309,24 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
             left[i] += (gain * leftSum + gain * rightSum) * 0.5f;
         }
     }
+}
+
+void SolvaneEngine::advanceIdle (int numSamples) noexcept
+{
+    // With no voice the energy is 0 and the gain glides toward 1; once a step leaves it where it
+    // is, every later step does too.
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto coefficient = voiceCountGain <= 1.0f ? voiceGainRiseCoefficient : voiceGainFallCoefficient;
+        const auto next = voiceCountGain + (1.0f - voiceCountGain) * coefficient;
+        if (next == voiceCountGain)
+            break;
+        voiceCountGain = next;
+    }
+
+    for (auto* smoother : { &gainSmoother, &dynamicsSmoother, &brightnessSmoother, &airSmoother, &tensionSmoother })
+        for (int i = 0; i < numSamples && smoother->isSmoothing(); ++i)
+            smoother->getNextValue();
 }
 
 void SolvaneEngine::handleMidiMessage (const juce::uint8* data, int numBytes, const SolvaneEngineParameters& parameters)

@@ -65,6 +65,10 @@ public:
     void setRandomSeed (std::int64_t seed);
     EnvelopeTelemetrySnapshot getEnvelopeTelemetrySnapshot() const;
 
+    // Ranges with every voice idle skip the per-sample mixing of nothing (the output is the
+    // same); tests switch it off to compare with the path that runs every sample.
+    void setSilenceSkipping (bool enabled) noexcept { silenceSkipping = enabled; }
+
     static int quantiseSevenPosition (float x) noexcept { return Voice::quantiseSevenPosition (x); }
     static float midiNoteToHz (int note) noexcept { return Voice::midiNoteToHz (note); }
     static float centsToRatio (float cents) noexcept { return Voice::centsToRatio (cents); }
@@ -96,6 +100,8 @@ private:
     void publishEnvelopeTelemetry();
     void releaseDeferredVoicesIfNeeded (const SolvaneEngineParameters& parameters);
     void renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples, const SolvaneEngineParameters& parameters);
+    // The state changes of a range rendered with every voice idle, whose output is all zeros.
+    void advanceIdle (int numSamples) noexcept;
     // Takes the raw bytes: building a juce::MidiMessage from a long event would allocate.
     void handleMidiMessage (const juce::uint8* data, int numBytes, const SolvaneEngineParameters& parameters);
     Voice& allocateVoice (int maximumVoiceCount);
@@ -112,6 +118,7 @@ private:
     std::array<bool, midiChannelCount> sustainPedal {};
     bool previousHold = false;
     bool previousSustain = false;
+    bool silenceSkipping = true;
     float voiceCountGain = 1.0f;
     float voiceGainFallCoefficient = 1.0f;
     float voiceGainRiseCoefficient = 1.0f;

@@ -629,6 +629,76 @@ TEST_F (FxTest, UnpreparedChainAddsNoWetSignal)
     }
 }
 
+struct SilenceCase
+{
+    const char* name;
+    std::function<void (MarloFxParameters&)> sound;
+    // Changed while the chain is silent, so that smoothers glide through skipped blocks.
+    std::function<void (MarloFxParameters&)> changeInSilence;
+};
+
+// Bursts with long silences between them: once every tail has died, silent blocks skip the
+// stages' arithmetic, and the output must match the chain that runs every stage on the zeros,
+// through the silence and in the bursts that follow it.
+TEST_F (FxTest, SkippedSilenceMatchesTheChainRunOnZeros)
+{
+    constexpr double sampleRate = 16000.0;
+    constexpr int blockSize = 256;
+    constexpr int silenceSamples = 30 * 16000;
+    const auto noChange = [] (MarloFxParameters&) {};
+    const SilenceCase cases[]{
+        {"every effect on", noChange, noChange},
+        {"every effect on, rates and styles change in the silence", noChange,
+         [] (MarloFxParameters& p)
+         {
+             p.chorusRate = 0.9f;
+             p.ensembleSpread = 0.8f;
+             p.dimensionRate = 0.2f;
+             p.sparkleMotion = 0.9f;
+             p.delayType = 5;
+             p.reverbType = 5;
+             p.reverbSize = 0.2f;
+             p.dimensionTone = 0.1f;
+         }},
+        {"ultra saver", [] (MarloFxParameters& p) { p.performanceMode = 3; }, noChange},
+        {"effects switched off in the silence", noChange,
+         [] (MarloFxParameters& p) { p.chorus = p.ensemble = p.dimension = p.delayEnabled = p.sparkleGlowEnabled = false; }},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.name);
+        Fx skipping, running;
+        running.setSilenceSkipping (false);
+        auto parameters = everyEffectOn();
+        c.sound (parameters);
+        for (auto* fx : {&skipping, &running})
+            fx->prepare (sampleRate, blockSize);
+
+        bool everSettled = false;
+        for (int burst = 0; burst < 2; ++burst)
+        {
+            auto sound = noise (1600, 0.4f, burst + 1);
+            sound.left.resize (sound.left.size() + silenceSamples);
+            sound.right.resize (sound.right.size() + silenceSamples);
+            auto reference = sound;
+            for (int start = 0; start < sound.size(); start += blockSize)
+            {
+                if (start == 1600 + silenceSamples / 2)
+                    c.changeInSilence (parameters);
+                const auto n = std::min (blockSize, sound.size() - start);
+                skipping.process (sound.left.data() + start, sound.right.data() + start, n, parameters);
+                running.process (reference.left.data() + start, reference.right.data() + start, n, parameters);
+                everSettled = everSettled || skipping.isSettled();
+            }
+            EXPECT_TRUE (bitIdentical (sound.left, reference.left));
+            EXPECT_TRUE (bitIdentical (sound.right, reference.right));
+            EXPECT_TRUE (skipping.isSettled());
+        }
+        EXPECT_TRUE (everSettled);
+    }
+}
+
 struct ReverbCase
 {
     int type;

@@ -380,3 +380,47 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
             EXPECT_LT (lowestCompensation, 0.75f);
     }
 }
+
+// With every voice idle a range is only mixed silence; skipping it must leave the gain glide and
+// the smoothers where running every sample leaves them, so the notes that follow (and the
+// silence itself) match bit for bit. The macros and the gain change while nothing sounds.
+TEST (SolvaneEngineRender, SkippedIdleRangesMatchTheSampleBySampleMix)
+{
+    std::vector<float> outputs[2];
+    for (const auto skipping : { true, false })
+    {
+        SolvaneEngine engine;
+        engine.prepare (renderRate, renderBlock, 2);
+        engine.setRandomSeed (7);
+        engine.setSilenceSkipping (skipping);
+        auto parameters = noisySound();
+        parameters.mainRelease = 0.05f;
+        parameters.softClipEnabled = true;
+
+        juce::AudioBuffer<float> buffer (2, renderBlock);
+        auto& samples = outputs[skipping ? 0 : 1];
+        for (int block = 0; block < 160; ++block)
+        {
+            juce::MidiBuffer midi;
+            if (block == 0 || block == 120)
+                for (int note : { 36, 48, 55, 60, 64, 71, 76, 84 })
+                    midi.addEvent (juce::MidiMessage::noteOn (1, note, static_cast<juce::uint8> (120)), note);
+            if (block == 10)
+                for (int note : { 36, 48, 55, 60, 64, 71, 76, 84 })
+                    midi.addEvent (juce::MidiMessage::noteOff (1, note), 3);
+            if (block == 100)
+            {
+                parameters.engineGain = 1.8f;
+                parameters.mainDynamics = 0.9f;
+                parameters.mainTension = 0.1f;
+            }
+            engine.process (buffer, midi, parameters);
+            if (block == 110)
+                EXPECT_EQ (engine.getEnvelopeTelemetrySnapshot().voices[0].active, false);
+            for (int channel = 0; channel < 2; ++channel)
+                samples.insert (samples.end(), buffer.getReadPointer (channel), buffer.getReadPointer (channel) + renderBlock);
+        }
+        ASSERT_GT (peak (samples), 0.01f);
+    }
+    EXPECT_EQ (outputs[0], outputs[1]);
+}
