@@ -121,7 +121,7 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
     {
         g.setColour (colour.withAlpha (style.separatorAlpha));
         g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f,
-                                            static_cast<float> (bounds.getY()) + 25.5f,
+                                            static_cast<float> (bounds.getY()) + style.separatorTop,
                                             static_cast<float> (juce::jmax (bounds.getWidth() - 25, 0)), 1.0f));
     }
 

@@ -94,8 +94,10 @@ struct ModulePanelStyle
     // The title's share of the header band's inner width, as a fraction rounded down.
     int titleShareNumerator = 1;
     int titleShareDenominator = 2;
-    // A one-unit line under the header band in the panel colour; 0 draws none.
+    // A one-unit line under the header band in the panel colour; 0 draws none. Its top edge
+    // sits separatorTop below the bounds' top.
     float separatorAlpha = 0.0f;
+    float separatorTop = 25.5f;
 };
 
 // Draws one module panel: shadow, gradient body, border, inner border, and a header band with
