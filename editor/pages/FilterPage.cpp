@@ -232,6 +232,9 @@ FilterPage::FilterPage (SolvaneOrvinXAudioProcessor& processor)
     for (int i = 0; i < knobCount; ++i)
     {
         knob (i).setCompactLayout (true);
+        // A knob redraws only when its value or modulation arc moves; a frame in between blends
+        // its last picture.
+        knob (i).setBufferedToImage (true);
         addAndMakeVisible (knob (i));
     }
     addAndMakeVisible (filterEnvelopeGraph);
