@@ -126,8 +126,6 @@ void renderPage (benchmark::State& state, PageCase pageCase, int scale)
     const auto height = Editor::designHeight * scale;
     PlayingEditor playing (pageCase.page, width, height);
     juce::Image image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
-    // The first frame fills the pages' layer caches; a frame at the timer rate reuses them.
-    playing.tickAndPaint (image, pageCase.page);
     timeFrames (state, playing, pageCase.timerHz,
                 [&]
                 {
