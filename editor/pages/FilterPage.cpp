@@ -232,9 +232,6 @@ FilterPage::FilterPage (SolvaneOrvinXAudioProcessor& processor)
     for (int i = 0; i < knobCount; ++i)
     {
         knob (i).setCompactLayout (true);
-        // A knob redraws only when its value or modulation arc moves; a frame in between blends
-        // its last picture.
-        knob (i).setBufferedToImage (true);
         addAndMakeVisible (knob (i));
     }
     addAndMakeVisible (filterEnvelopeGraph);
@@ -361,6 +358,16 @@ void FilterPage::layOutFilterPanel (juce::Rectangle<int> panel, std::array<juce:
     graphBounds = carveTop (rest, displayHeight);
     carveTop (rest, knobGap);
     placeKnobRow (inner, rest.getHeight(), firstKnob);
+}
+
+void FilterPage::visibilityChanged()
+{
+    // While the page shows, a knob redraws only when its value or modulation arc moves and a
+    // frame in between blends its last picture; a hidden page keeps no images.
+    for (int i = 0; i < knobCount; ++i)
+        knob (i).setBufferedToImage (isVisible());
+    if (!isVisible())
+        staticLayer.invalidate();
 }
 
 void FilterPage::afterIndicatorRefresh()

@@ -37,6 +37,7 @@ public:
     void mouseUp (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
     void resized() override;
+    void visibilityChanged() override;
 
     juce::Rectangle<float> getFilterResponseGraphBounds (int filterIndex) const;
     void drawFilterResponse (juce::Graphics& g, juce::Rectangle<int> area, int filterIndex) const;

@@ -385,3 +385,13 @@ TEST_F (FilterPageTest, CharacterDisplayStillMovesAfterLongUptime)
     now += 1.0 / 30.0;
     EXPECT_FALSE (sameImage (first, render()));
 }
+
+TEST_F (FilterPageTest, KnobPicturesAreKeptOnlyWhileThePageShows)
+{
+    auto& knob = Access::knob (page(), 5);
+    EXPECT_NE (knob.getCachedComponentImage(), nullptr);
+    editor->setActivePage (Page::env);
+    EXPECT_EQ (knob.getCachedComponentImage(), nullptr);
+    editor->setActivePage (Page::filter);
+    EXPECT_NE (knob.getCachedComponentImage(), nullptr);
+}
