@@ -242,12 +242,15 @@ void drawPresetModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juc
     drawModulePanel (g, bounds, title, subtitle, accent, style, header);
 }
 
-void drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& presetName, bool isFactory,
-                               const juce::String& category, const SolvaneOrvinXPresetData& record)
+void drawCurrentPresetSummaryPanel (juce::Graphics& g, juce::Rectangle<int> bounds)
 {
     drawPresetModule (g, bounds, "Current preset", "Solvane instrument profile and performance state",
                       presetPalette::factoryAccent);
+}
 
+void drawCurrentPresetSummaryValues (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& presetName,
+                                     bool isFactory, const juce::String& category, const SolvaneOrvinXPresetData& record)
+{
     auto rowArea = presetPanelContent (bounds);
     auto header = rowArea.removeFromTop (summaryHeaderHeight);
     drawSingleLine (g, presetName, header.removeFromTop (nameLineHeight), 22.0f, presetPalette::nameLine);
@@ -259,11 +262,14 @@ void drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds, c
         drawTextRow (g, rowArea, row, summaryLabelWidth, 0.82f);
 }
 
-void drawEngineSnapshot (juce::Graphics& g, juce::Rectangle<int> bounds, const SolvaneOrvinXPresetData& record)
+void drawEngineSnapshotPanel (juce::Graphics& g, juce::Rectangle<int> bounds)
 {
     drawPresetModule (g, bounds, "Solvane engine snapshot", "live Ensemble, Gesture, Shape, Motion and FX values",
                       presetPalette::userAccent);
+}
 
+void drawEngineSnapshotValues (juce::Graphics& g, juce::Rectangle<int> bounds, const SolvaneOrvinXPresetData& record)
+{
     auto content = presetPanelContent (bounds);
     for (const auto& bar : engineSnapshotBars (record))
     {

@@ -75,8 +75,11 @@ juce::Rectangle<int> presetPanelContent (juce::Rectangle<int> bounds);
 void drawPresetModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                        juce::Colour accent);
 
-// The two read-only panels of the current sound.
-void drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& presetName, bool isFactory,
-                               const juce::String& category, const SolvaneOrvinXPresetData& record);
-void drawEngineSnapshot (juce::Graphics& g, juce::Rectangle<int> bounds, const SolvaneOrvinXPresetData& record);
+// The two read-only panels of the current sound: the panels themselves (static), and what
+// they show of the sound.
+void drawCurrentPresetSummaryPanel (juce::Graphics& g, juce::Rectangle<int> bounds);
+void drawCurrentPresetSummaryValues (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& presetName,
+                                     bool isFactory, const juce::String& category, const SolvaneOrvinXPresetData& record);
+void drawEngineSnapshotPanel (juce::Graphics& g, juce::Rectangle<int> bounds);
+void drawEngineSnapshotValues (juce::Graphics& g, juce::Rectangle<int> bounds, const SolvaneOrvinXPresetData& record);
 } // namespace solvane

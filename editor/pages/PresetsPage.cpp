@@ -6,6 +6,7 @@
 #include "pages/PresetSummaries.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace
 {
@@ -235,22 +236,38 @@ void PresetsPage::rebuildPresetList (bool keepSelection)
     const auto needle = searchEditor.getText().trim().toLowerCase();
     const auto factoryCount = processorRef.getBuiltInFactoryPresetCount();
 
-    rows.clear();
-    for (const auto& name : processorRef.getFactoryPresetNames (listCategory))
+    // The category's list, and for each name its first preset in the combined order among
+    // those the category shows: what findFactoryPresetIndex answers per name, found in one
+    // pass so that a keystroke stays quick with thousands of user presets. Rows are found by
+    // name, so a user preset named like a factory preset stands for the factory one.
+    const auto indices = processorRef.getPresetIndicesForCategory (listCategory);
+    std::vector<SolvaneOrvinXPresetData> records;
+    records.reserve (indices.size());
+    std::unordered_map<juce::String, size_t> firstOfName;
+    for (size_t position = 0; position < indices.size(); ++position)
     {
-        // Found by name: a user preset named like a factory preset stands for the factory one.
-        const auto index = processorRef.findFactoryPresetIndex (listCategory, name);
-        if (index < 0)
-            continue;
+        records.push_back (processorRef.getPresetData (indices[position]));
+        auto [entry, added] = firstOfName.try_emplace (records.back().name, position);
+        if (!added && indices[position] < indices[entry->second])
+            entry->second = position;
+    }
+
+    rows.clear();
+    for (size_t position = 0; position < indices.size(); ++position)
+    {
+        const auto& name = records[position].name;
+        const auto first = firstOfName[name];
+        const auto index = indices[first];
+        const auto& record = records[first];
 
         const auto isFactory = index < factoryCount;
         if ((source == factorySource && !isFactory) || (source == userSource && isFactory))
             continue;
 
-        const auto record = processorRef.getPresetData (index);
         const auto favourite = processorRef.isPresetFavourite (name, isFactory);
         if (source == favouritesSource && !favourite)
             continue;
+
         if (!presetMatchesSearch (record.name, record.category, needle))
             continue;
 
@@ -394,6 +411,23 @@ void PresetsPage::resized()
 
 void PresetsPage::paint (juce::Graphics& g)
 {
+    // Background, panels, captions and the list frame change only with the page's size.
+    staticLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintStaticLayer (layer); });
+
+    drawCurrentPresetSummary (g, summaryBounds);
+    drawEngineSnapshot (g, snapshotBounds);
+
+    const auto footerHeight = juce::jmin (22, juce::jmax (0, browserBounds.getHeight() - 24));
+    const juce::Rectangle<int> footer (browserBounds.getX() + innerSide, browserBounds.getBottom() - 12 - footerHeight,
+                                       juce::jmax (0, browserBounds.getWidth() - 2 * innerSide), footerHeight);
+    g.setFont (juce::Font (11.0f));
+    g.setColour (juce::Colours::white.withAlpha (0.45f));
+    g.drawFittedText (presetBrowserFooter (processorRef.getBuiltInFactoryPresetCount(), static_cast<int> (rows.size())), footer,
+                      juce::Justification::centredLeft, 1);
+}
+
+void PresetsPage::paintStaticLayer (juce::Graphics& g) const
+{
     const auto bounds = getLocalBounds().toFloat();
     juce::ColourGradient background (presetPalette::pageBackground, bounds.getTopLeft(), presetPalette::pageBackground,
                                      bounds.getBottomRight(), false);
@@ -406,8 +440,8 @@ void PresetsPage::paint (juce::Graphics& g)
                 presetPalette::factoryAccent);
     drawModule (g, actionsBounds, "Preset actions", "inspire, evolve and curated variations from authored alien instruments",
                 presetPalette::userAccent);
-    drawCurrentPresetSummary (g, summaryBounds);
-    drawEngineSnapshot (g, snapshotBounds);
+    drawCurrentPresetSummaryPanel (g, summaryBounds);
+    drawEngineSnapshotPanel (g, snapshotBounds);
 
     g.setFont (juce::Font (10.5f));
     g.setColour (juce::Colours::white.withAlpha (0.42f));
@@ -423,14 +457,6 @@ void PresetsPage::paint (juce::Graphics& g)
     g.fillRoundedRectangle (frame, 10.0f);
     g.setColour (juce::Colours::white.withAlpha (0.11f));
     g.drawRoundedRectangle (frame, 10.0f, 1.0f);
-
-    const auto footerHeight = juce::jmin (22, juce::jmax (0, browserBounds.getHeight() - 24));
-    const juce::Rectangle<int> footer (browserBounds.getX() + innerSide, browserBounds.getBottom() - 12 - footerHeight,
-                                       juce::jmax (0, browserBounds.getWidth() - 2 * innerSide), footerHeight);
-    g.setFont (juce::Font (11.0f));
-    g.setColour (juce::Colours::white.withAlpha (0.45f));
-    g.drawFittedText (presetBrowserFooter (processorRef.getBuiltInFactoryPresetCount(), static_cast<int> (rows.size())), footer,
-                      juce::Justification::centredLeft, 1);
 }
 
 void PresetsPage::drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title,
@@ -441,13 +467,13 @@ void PresetsPage::drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, co
 
 void PresetsPage::drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds) const
 {
-    solvane::drawCurrentPresetSummary (g, bounds, processorRef.getCurrentPresetName(), processorRef.isCurrentPresetFactory(),
-                                       processorRef.getCurrentPresetCategory(), processorRef.captureCurrentPresetData());
+    drawCurrentPresetSummaryValues (g, bounds, processorRef.getCurrentPresetName(), processorRef.isCurrentPresetFactory(),
+                                    processorRef.getCurrentPresetCategory(), processorRef.captureCurrentPresetData());
 }
 
 void PresetsPage::drawEngineSnapshot (juce::Graphics& g, juce::Rectangle<int> bounds) const
 {
-    solvane::drawEngineSnapshot (g, bounds, processorRef.captureCurrentPresetData());
+    drawEngineSnapshotValues (g, bounds, processorRef.captureCurrentPresetData());
 }
 
 SolvaneOrvinXPresetData PresetsPage::pickCuratedBase()

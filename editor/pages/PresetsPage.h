@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorPage.h"
+#include "LayerCache.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -60,8 +61,10 @@ private:
 
     void drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                      juce::Colour accent) const;
+    // What the two summary panels show of the current sound; their panels are in the static layer.
     void drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds) const;
     void drawEngineSnapshot (juce::Graphics& g, juce::Rectangle<int> bounds) const;
+    void paintStaticLayer (juce::Graphics& g) const;
 
     std::array<juce::TextButton*, 7> buttons() noexcept;
 
@@ -86,6 +89,7 @@ private:
     juce::Rectangle<int> actionsBounds;
     juce::Rectangle<int> summaryBounds;
     juce::Rectangle<int> snapshotBounds;
+    LayerCache staticLayer;
 
     // Varies the curated pick between pages made in the same millisecond.
     const std::uint32_t instanceSalt;

@@ -189,7 +189,7 @@ TEST (PresetSummaryDrawing, SnapshotBarsFillTheirShareOfTheTrack)
     juce::Image image (juce::Image::ARGB, 1180, 720, true, juce::SoftwareImageType());
     {
         juce::Graphics g (image);
-        drawEngineSnapshot (g, {676, 320, 482, 380}, record);
+        drawEngineSnapshotValues (g, {676, 320, 482, 380}, record);
     }
     const auto filled = image.getPixelAt (850, 384);
     const auto empty = image.getPixelAt (1050, 384);

@@ -170,6 +170,28 @@ TEST_F (PresetBrowser, FiltersBySourceCategoryAndSearch)
     EXPECT_EQ (twins, 2);
 }
 
+TEST_F (PresetBrowser, EveryRowIsThePresetItsNameFindsInTheListedCategory)
+{
+    auto& page = openBrowser();
+    for (const auto& source : {"All", "Favourites"})
+        for (const auto& category : processor->getFactoryCategories())
+        {
+            SCOPED_TRACE (juce::String (source) + " / " + category);
+            selectItem (Access::sourceBox (page), source);
+            if (juce::String (source) == "All")
+                selectItem (Access::categoryBox (page), category);
+            const auto listCategory = juce::String (source) == "Favourites" ? juce::String ("Favourites") : category;
+            const auto names = processor->getFactoryPresetNames (listCategory);
+            ASSERT_EQ (page.getNumRows(), names.size());
+            for (int i = 0; i < names.size(); ++i)
+            {
+                const auto& row = page.getRows()[static_cast<size_t> (i)];
+                EXPECT_EQ (row.name, names[i]);
+                EXPECT_EQ (row.presetIndex, processor->findFactoryPresetIndex (listCategory, names[i])) << names[i];
+            }
+        }
+}
+
 TEST_F (PresetBrowser, FavouritesSourceTakesOverTheCategoryBox)
 {
     auto& page = openBrowser();
