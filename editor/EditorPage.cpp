@@ -126,7 +126,8 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
     }
 
     g.setFont (juce::Font (style.titleFontHeight));
-    g.setColour ((style.titleInWhite ? juce::Colours::white : colour.brighter (style.titleBrightness)).withAlpha (style.titleAlpha));
+    g.setColour (
+        (style.titleInWhite ? juce::Colours::white : colour.brighter (style.titleBrightness)).withAlpha (style.titleAlpha));
     g.drawFittedText (title, header.title, juce::Justification::centredLeft, 1);
     g.setFont (juce::Font (style.subtitleFontHeight));
     g.setColour ((style.subtitleInAccent ? colour : juce::Colours::white).withAlpha (style.subtitleAlpha));
