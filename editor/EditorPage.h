@@ -98,6 +98,14 @@ struct ModulePanelStyle
     // sits separatorTop below the bounds' top.
     float separatorAlpha = 0.0f;
     float separatorTop = 25.5f;
+    // How far the border and the inner border sit inside the panel.
+    float borderInset = 0.5f;
+    float innerBorderInset = 2.0f;
+    // The title in white instead of the brightened panel colour; the subtitle in the panel
+    // colour instead of white; where the subtitle sits in its box.
+    bool titleInWhite = false;
+    bool subtitleInAccent = false;
+    juce::Justification subtitleJustification = juce::Justification::centredRight;
 };
 
 // Draws one module panel: shadow, gradient body, border, inner border, and a header band with

@@ -16,6 +16,26 @@ namespace editortest
 using Editor = SolvaneOrvinXAudioProcessorEditor;
 using Page = Editor::Page;
 
+// The user preset folder under the test's HOME.
+inline juce::File presetFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("Marlo Audio")
+        .getChildFile ("Solvane Orvin X")
+        .getChildFile ("Presets");
+}
+
+// Empties the preset folder; as a base listed before EditorFixture it runs before the
+// fixture's processor scans the folder.
+struct EmptyPresetFolder
+{
+    EmptyPresetFolder()
+    {
+        presetFolder().deleteRecursively();
+        presetFolder().createDirectory();
+    }
+};
+
 // A processor and, on request, its editor. Every editor test process has HOME in a fresh
 // temporary folder (the test main sets it before any processor exists).
 class EditorFixture : public ::testing::Test
