@@ -144,13 +144,19 @@ FxPage::FxPage (SolvaneOrvinXAudioProcessor& processor)
     for (size_t m = 0; m < toggles.size(); ++m)
         configureToggleButton (toggles[m], moduleTable[m].toggleText);
 
+    // Each control keeps its picture in an image and draws again only when it repaints: a
+    // frame of this page then mostly blends images.
     for (auto& knob : knobs)
     {
         knob.setCompactLayout (true);
+        knob.setBufferedToImage (true);
         addAndMakeVisible (knob);
     }
     for (auto& toggle : toggles)
+    {
+        toggle.setBufferedToImage (true);
         addAndMakeVisible (toggle);
+    }
 
     for (size_t i = 0; i < knobs.size(); ++i)
         attachKnob (knobTable[i].parameterId, knobs[i], !isTypeKnob (knobTable[i]));

@@ -377,6 +377,54 @@ TEST_F (FxPageTest, TypeKnobsNeverShowAnIndicator)
     EXPECT_FLOAT_EQ (Access::knob (*page, 16).getModulationAmount(), amount);
 }
 
+// Counts how often a control's kept picture is invalidated.
+struct InvalidationCounter : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return ++count > 0; }
+    bool invalidate (const juce::Rectangle<int>&) override { return ++count > 0; }
+    void releaseResources() override {}
+    int count = 0;
+};
+
+TEST_F (FxPageTest, TicksRedrawOnlyControlsWhoseRestrictionChanged)
+{
+    editor->setActivePage (editortest::Page::fx);
+    for (int k = 0; k < solvane::FxPage::knobCount; ++k)
+        EXPECT_NE (Access::knob (*page, k).getCachedComponentImage(), nullptr);
+
+    const auto install = [] (juce::Component& control)
+    {
+        auto* counter = new InvalidationCounter();
+        control.setCachedComponentImage (counter);
+        counter->count = 0;
+        return counter;
+    };
+    auto* chorusToggle = install (Access::toggle (*page, 0));
+    auto* reverbType = install (Access::knob (*page, 19));
+    auto* reverbMix = install (Access::knob (*page, 23));
+
+    const auto tickCounts = [&]
+    {
+        chorusToggle->count = reverbType->count = reverbMix->count = 0;
+        page->tick (true);
+        return std::array<int, 3>{chorusToggle->count, reverbType->count, reverbMix->count};
+    };
+
+    EXPECT_EQ (tickCounts(), (std::array<int, 3>{0, 0, 0}));
+    setParameter ("performanceMode", 2.0f);
+    EXPECT_GT (tickCounts()[0], 0);
+    EXPECT_EQ (tickCounts(), (std::array<int, 3>{0, 0, 0}));
+
+    // Ultra Saver: the type knob is disabled, the mix knob only dimmed; both show it.
+    setParameter ("performanceMode", 3.0f);
+    const auto counts = tickCounts();
+    EXPECT_EQ (counts[0], 0);
+    EXPECT_GT (counts[1], 0);
+    EXPECT_GT (counts[2], 0);
+    EXPECT_EQ (tickCounts(), (std::array<int, 3>{0, 0, 0}));
+}
+
 TEST_F (FxPageTest, PanelsAreDrawnOnceForRepeatedFrames)
 {
     const auto frame = [this]
