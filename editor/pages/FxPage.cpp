@@ -144,19 +144,16 @@ FxPage::FxPage (SolvaneOrvinXAudioProcessor& processor)
     for (size_t m = 0; m < toggles.size(); ++m)
         configureToggleButton (toggles[m], moduleTable[m].toggleText);
 
-    // Each control keeps its picture in an image and draws again only when it repaints: a
-    // frame of this page then mostly blends images.
     for (auto& knob : knobs)
     {
         knob.setCompactLayout (true);
-        knob.setBufferedToImage (true);
         addAndMakeVisible (knob);
     }
     for (auto& toggle : toggles)
-    {
-        toggle.setBufferedToImage (true);
         addAndMakeVisible (toggle);
-    }
+    // Nothing on this page moves by itself: the page keeps its picture in an image and draws
+    // again only the controls that repaint, so a frame is mostly one image.
+    setBufferedToImage (true);
 
     for (size_t i = 0; i < knobs.size(); ++i)
         attachKnob (knobTable[i].parameterId, knobs[i], !isTypeKnob (knobTable[i]));

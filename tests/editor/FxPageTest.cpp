@@ -390,8 +390,8 @@ struct InvalidationCounter : juce::CachedComponentImage
 TEST_F (FxPageTest, TicksRedrawOnlyControlsWhoseRestrictionChanged)
 {
     editor->setActivePage (editortest::Page::fx);
-    for (int k = 0; k < solvane::FxPage::knobCount; ++k)
-        EXPECT_NE (Access::knob (*page, k).getCachedComponentImage(), nullptr);
+    // The page keeps its picture; a control's repaint redraws that control's part of it.
+    EXPECT_NE (page->getCachedComponentImage(), nullptr);
 
     const auto install = [] (juce::Component& control)
     {
