@@ -65,6 +65,20 @@ protected:
         return value != nullptr ? value->load() : -12345.0f;
     }
 
+    // Routes LFO 1 at full amount to the parameter through matrix route 1 and plays a held
+    // chord, so the modulation indicators have a live amount; returns that amount.
+    float modulateWithLfo1 (const juce::String& parameterId, int blocks = 16)
+    {
+        const auto target = processor->findMatrixTargetIndex (parameterId);
+        EXPECT_GT (target, 0) << parameterId;
+        setParameter ("matrix1Enabled", 1.0f);
+        setParameter ("matrix1Source", 1.0f);
+        setParameter ("matrix1Target", static_cast<float> (target));
+        setParameter ("matrix1Amount", 1.0f);
+        playChord (blocks);
+        return processor->getModulationLedAmountForParameter (parameterId);
+    }
+
     // Renders a few blocks with a held chord so that meters and read-outs move.
     void playChord (int blocks = 8, int blockSize = 512, double sampleRate = 48000.0)
     {
