@@ -156,14 +156,14 @@ void PresetsPage::configureComboBox (juce::ComboBox& box, const juce::StringArra
     box.setJustificationType (juce::Justification::centredLeft);
 }
 
-void PresetsPage::configureTextEditor (juce::TextEditor& editor, const juce::String& placeholder)
+void PresetsPage::configureTextEditor (juce::TextEditor& editor, const juce::String& hint)
 {
     editor.setMultiLine (false, true);
     editor.setReturnKeyStartsNewLine (false);
     editor.setScrollbarsShown (false);
     editor.setJustification (juce::Justification::centredLeft);
     editor.setFont (juce::Font (13.0f));
-    editor.setTextToShowWhenEmpty (placeholder, juce::Colours::white.withAlpha (0.34f));
+    editor.setTextToShowWhenEmpty (hint, juce::Colours::white.withAlpha (0.34f));
     editor.setColour (juce::TextEditor::backgroundColourId, juce::Colours::transparentBlack);
     editor.setColour (juce::TextEditor::outlineColourId, juce::Colours::white.withAlpha (0.12f));
     editor.setColour (juce::TextEditor::focusedOutlineColourId, presetPalette::factoryAccent.withAlpha (0.48f));

@@ -53,7 +53,7 @@ private:
     void afterIndicatorRefresh() override;
 
     void configureComboBox (juce::ComboBox& box, const juce::StringArray& items);
-    void configureTextEditor (juce::TextEditor& editor, const juce::String& placeholder);
+    void configureTextEditor (juce::TextEditor& editor, const juce::String& hint);
     void configureButton (juce::TextButton& button, const juce::String& text, const juce::String& componentId);
     void installActions();
     void loadRow (int row);
