@@ -2,6 +2,7 @@
 #include "EditorTestAccess.h"
 #include "PageKnob.h"
 #include "PluginProcessor.h"
+#include "PresetsPageTestAccess.h"
 #include "TemporaryHome.h"
 
 #include <juce_events/juce_events.h>
@@ -242,6 +243,64 @@ void renderSmokeDisplay (benchmark::State& state, int scale, bool frame, bool sm
     }
 }
 
+// User presets written into the preset folder under the benchmark's HOME, before any processor
+// scans it; removed again with the object.
+class UserPresetsOnDisk
+{
+public:
+    explicit UserPresetsOnDisk (int count)
+    {
+        folder.createDirectory();
+        const auto seedFile = folder.getChildFile ("seed.tkpreset");
+        {
+            SolvaneOrvinXAudioProcessor writer;
+            writer.saveCurrentPresetToFile (seedFile, nameToken, categoryToken);
+        }
+        const auto text = seedFile.loadFileAsString();
+        seedFile.deleteFile();
+
+        const char* categories[] = {"Pads", "Leads", "Bench Strings", "Bench Textures"};
+        for (int i = 0; i < count; ++i)
+        {
+            const auto name = juce::String::formatted ("Bench Preset %04d", i);
+            folder.getChildFile (name + ".tkpreset")
+                .replaceWithText (text.replace (nameToken, name).replace (categoryToken, categories[i % 4]));
+        }
+    }
+
+    ~UserPresetsOnDisk() { folder.deleteRecursively(); }
+
+private:
+    static constexpr const char* nameToken = "QQNAMEQQ";
+    static constexpr const char* categoryToken = "QQCATEGORYQQ";
+    const juce::File folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                                  .getChildFile ("Marlo Audio")
+                                  .getChildFile ("Solvane Orvin X")
+                                  .getChildFile ("Presets");
+};
+
+// One keystroke in the preset browser's search field with 2,000 user presets on disk: the list
+// is filtered again on every edit. The typed text runs through "preset 1" and back to empty.
+void rebuildPerKeystroke (benchmark::State& state)
+{
+    constexpr int userPresetCount = 2000;
+    const UserPresetsOnDisk presets (userPresetCount);
+    PlayingEditor playing (Page::presets, Editor::designWidth, Editor::designHeight);
+    auto& page = EditorTestAccess::presetsPage (*playing.editor);
+    auto& search = solvane::PresetsPageTestAccess::searchEditor (page);
+
+    const juce::String word ("preset 1");
+    int typed = 0;
+    for (auto _ : state)
+    {
+        typed = (typed + 1) % (word.length() + 1);
+        search.setText (word.substring (0, typed), false);
+        search.onTextChange();
+        benchmark::DoNotOptimize (page.getNumRows());
+    }
+    state.counters["user_presets"] = userPresetCount;
+}
+
 void registerPageBenchmarks()
 {
     for (int scale : {1, 2})
@@ -272,6 +331,10 @@ void registerPageBenchmarks()
                 [pageCase, scale] (benchmark::State& state) { renderPage (state, pageCase, scale); })
                 ->Unit (benchmark::kMillisecond)
                 ->MinTime (0.5);
+
+    benchmark::RegisterBenchmark ("presetBrowserRebuildPerKeystroke", rebuildPerKeystroke)
+        ->Unit (benchmark::kMillisecond)
+        ->MinTime (1.0);
 }
 } // namespace
 

@@ -113,24 +113,25 @@ void drawModulePanel (juce::Graphics& g, juce::Rectangle<int> bounds, const juce
                                        juce::jmax (rect.getHeight() - 2.0f * d, 0.0f));
     };
     g.setColour (colour.withAlpha (style.borderAlpha));
-    g.drawRoundedRectangle (reduced (r, 0.5f), style.cornerSize, style.borderThickness);
+    g.drawRoundedRectangle (reduced (r, style.borderInset), style.cornerSize, style.borderThickness);
     g.setColour (juce::Colours::white.withAlpha (style.innerBorderAlpha));
-    g.drawRoundedRectangle (reduced (r, 2.0f), style.innerCornerSize, 1.0f);
+    g.drawRoundedRectangle (reduced (r, style.innerBorderInset), style.innerCornerSize, 1.0f);
 
     if (style.separatorAlpha > 0.0f)
     {
         g.setColour (colour.withAlpha (style.separatorAlpha));
         g.fillRect (juce::Rectangle<float> (static_cast<float> (bounds.getX()) + 12.5f,
-                                            static_cast<float> (bounds.getY()) + 25.5f,
+                                            static_cast<float> (bounds.getY()) + style.separatorTop,
                                             static_cast<float> (juce::jmax (bounds.getWidth() - 25, 0)), 1.0f));
     }
 
     g.setFont (juce::Font (style.titleFontHeight));
-    g.setColour (colour.brighter (style.titleBrightness).withAlpha (style.titleAlpha));
+    g.setColour (
+        (style.titleInWhite ? juce::Colours::white : colour.brighter (style.titleBrightness)).withAlpha (style.titleAlpha));
     g.drawFittedText (title, header.title, juce::Justification::centredLeft, 1);
     g.setFont (juce::Font (style.subtitleFontHeight));
-    g.setColour (juce::Colours::white.withAlpha (style.subtitleAlpha));
-    g.drawFittedText (subtitle, header.subtitle, juce::Justification::centredRight, 1);
+    g.setColour ((style.subtitleInAccent ? colour : juce::Colours::white).withAlpha (style.subtitleAlpha));
+    g.drawFittedText (subtitle, header.subtitle, style.subtitleJustification, 1);
 }
 
 void styleComboBox (juce::ComboBox& box, juce::Colour background, juce::Colour outline, juce::Colour text, juce::Colour arrow)

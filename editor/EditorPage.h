@@ -94,8 +94,18 @@ struct ModulePanelStyle
     // The title's share of the header band's inner width, as a fraction rounded down.
     int titleShareNumerator = 1;
     int titleShareDenominator = 2;
-    // A one-unit line under the header band in the panel colour; 0 draws none.
+    // A one-unit line under the header band in the panel colour; 0 draws none. Its top edge
+    // sits separatorTop below the bounds' top.
     float separatorAlpha = 0.0f;
+    float separatorTop = 25.5f;
+    // How far the border and the inner border sit inside the panel.
+    float borderInset = 0.5f;
+    float innerBorderInset = 2.0f;
+    // The title in white instead of the brightened panel colour; the subtitle in the panel
+    // colour instead of white; where the subtitle sits in its box.
+    bool titleInWhite = false;
+    bool subtitleInAccent = false;
+    juce::Justification subtitleJustification = juce::Justification::centredRight;
 };
 
 // Draws one module panel: shadow, gradient body, border, inner border, and a header band with

@@ -75,9 +75,14 @@ ControlRestriction performanceRestriction (int mode, RestrictionGroup group) noe
 
 void applyPerformanceRestriction (juce::Component& control, ControlRestriction restriction)
 {
+    // The restrictions are re-applied on every tick; a control whose picture keeps its state
+    // (and may be kept in an image) is repainted only when its enabled state changes. A new
+    // alpha repaints by itself.
+    const auto enablementChanges = control.isEnabled() != restriction.enabled;
     control.setEnabled (restriction.enabled);
     control.setAlpha (restriction.alpha);
-    control.repaint();
+    if (enablementChanges)
+        control.repaint();
 }
 } // namespace solvane
 

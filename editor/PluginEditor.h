@@ -133,6 +133,10 @@ public:
     void saveCurrentPreset();
     void loadPresetFromDisk();
 
+    // Makes a generated sound current and shows `boxText` in the preset box until the next
+    // refresh; the Main page's INSPIRE and EVOLVE and the browser's generators use it.
+    void applyGeneratedPreset (const SolvaneOrvinXPresetData& preset, const juce::String& boxText);
+
     // Opens a file dialog and later hands its result (an empty file when cancelled) to onResult.
     // Empty: the system's dialog; tests put their own here.
     using FileDialogLauncher = std::function<void (const solvane::PresetFileRequest&, std::function<void (const juce::File&)>)>;
@@ -142,7 +146,6 @@ private:
     void timerCallback() override;
     void configureControls();
     void configurePerformanceModeControls();
-    void applyGeneratedPreset (const SolvaneOrvinXPresetData& preset, const juce::String& boxText);
     void refreshPresetBrowser();
     void launchFileDialog (const solvane::PresetFileRequest& request, std::function<void (const juce::File&)> onResult);
     static void handleSaveResult (juce::Component::SafePointer<SolvaneOrvinXAudioProcessorEditor> editor,

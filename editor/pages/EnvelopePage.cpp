@@ -136,8 +136,8 @@ std::array<juce::Rectangle<int>, 4> envelopeModuleAreas (juce::Rectangle<int> pa
     const auto y = pageBounds.getY() + 18;
     const auto width = juce::jmax (pageBounds.getWidth() - 36, 0);
     const auto height = juce::jmax (pageBounds.getHeight() - 36, 0);
-    const auto columnWidth = juce::jmin ((width - 12) / 2, width);
-    const auto rowHeight = juce::jmin ((height - 12) / 2, height);
+    const auto columnWidth = juce::jlimit (0, width, (width - 12) / 2);
+    const auto rowHeight = juce::jlimit (0, height, (height - 12) / 2);
     const auto gapX = juce::jmin (12, width - columnWidth);
     const auto gapY = juce::jmin (12, height - rowHeight);
     const auto rightX = x + columnWidth + gapX;

@@ -184,14 +184,7 @@ TEST_F (EditorShell, StartsOnMainWithTheAboutPanelHiddenOnTop)
 TEST_F (EditorShell, TheTimerFeedsTheMainKnobsIndicatorsOnlyOnMain)
 {
     // LFO 1 routed to DYNAMICS at full depth.
-    const auto target = processor->findMatrixTargetIndex (juce::String ("mainDynamics"));
-    ASSERT_GT (target, 0);
-    setParameter ("matrix1Enabled", 1.0f);
-    setParameter ("matrix1Source", 1.0f);
-    setParameter ("matrix1Target", static_cast<float> (target));
-    setParameter ("matrix1Amount", 1.0f);
-    playChord (16);
-    const auto amount = processor->getModulationLedAmountForParameter ("mainDynamics");
+    const auto amount = modulateWithLfo1 ("mainDynamics");
     ASSERT_GT (std::abs (amount), 0.001f);
 
     auto& e = openEditor();

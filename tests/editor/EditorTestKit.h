@@ -16,6 +16,26 @@ namespace editortest
 using Editor = SolvaneOrvinXAudioProcessorEditor;
 using Page = Editor::Page;
 
+// The user preset folder under the test's HOME.
+inline juce::File presetFolder()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("Marlo Audio")
+        .getChildFile ("Solvane Orvin X")
+        .getChildFile ("Presets");
+}
+
+// Empties the preset folder; as a base listed before EditorFixture it runs before the
+// fixture's processor scans the folder.
+struct EmptyPresetFolder
+{
+    EmptyPresetFolder()
+    {
+        presetFolder().deleteRecursively();
+        presetFolder().createDirectory();
+    }
+};
+
 // A processor and, on request, its editor. Every editor test process has HOME in a fresh
 // temporary folder (the test main sets it before any processor exists).
 class EditorFixture : public ::testing::Test
@@ -43,6 +63,20 @@ protected:
     {
         auto* value = processor->getValueTreeState().getRawParameterValue (id);
         return value != nullptr ? value->load() : -12345.0f;
+    }
+
+    // Routes LFO 1 at full amount to the parameter through matrix route 1 and plays a held
+    // chord, so the modulation indicators have a live amount; returns that amount.
+    float modulateWithLfo1 (const juce::String& parameterId, int blocks = 16)
+    {
+        const auto target = processor->findMatrixTargetIndex (parameterId);
+        EXPECT_GT (target, 0) << parameterId;
+        setParameter ("matrix1Enabled", 1.0f);
+        setParameter ("matrix1Source", 1.0f);
+        setParameter ("matrix1Target", static_cast<float> (target));
+        setParameter ("matrix1Amount", 1.0f);
+        playChord (blocks);
+        return processor->getModulationLedAmountForParameter (parameterId);
     }
 
     // Renders a few blocks with a held chord so that meters and read-outs move.

@@ -118,13 +118,7 @@ TEST_F (EnvelopePageTest, ClosingTheEditorMidDragEndsTheGestureOnce)
 TEST_F (EnvelopePageTest, TicksFeedIndicatorsOnlyWhileShowing)
 {
     // A matrix route from LFO 1 to the amp sustain, so the indicator has something to show.
-    setParameter ("matrix1Enabled", 1.0f);
-    setParameter ("matrix1Source", 1.0f);
-    setParameter ("matrix1Target", static_cast<float> (processor->findMatrixTargetIndex ("envAmpSustain")));
-    setParameter ("matrix1Amount", 1.0f);
-    ASSERT_GT (processor->findMatrixTargetIndex ("envAmpSustain"), 0);
-    playChord (16);
-    const auto amount = processor->getModulationLedAmountForParameter ("envAmpSustain");
+    const auto amount = modulateWithLfo1 ("envAmpSustain");
     ASSERT_NE (amount, 0.0f);
 
     auto& knob = Access::knob (page(), 2);

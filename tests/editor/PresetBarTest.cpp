@@ -6,24 +6,6 @@ using namespace editortest;
 
 namespace
 {
-juce::File presetFolder()
-{
-    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
-        .getChildFile ("Marlo Audio")
-        .getChildFile ("Solvane Orvin X")
-        .getChildFile ("Presets");
-}
-
-// Empties the preset folder before the fixture's processor scans it.
-struct EmptyPresetFolder
-{
-    EmptyPresetFolder()
-    {
-        presetFolder().deleteRecursively();
-        presetFolder().createDirectory();
-    }
-};
-
 const juce::String star = juce::String::fromUTF8 ("\xe2\x98\x85");
 const juce::String hollowStar = juce::String::fromUTF8 ("\xe2\x98\x86");
 

@@ -1,0 +1,61 @@
+#include "WindowClicks.h"
+
+#include <X11/Xlib.h>
+
+#include <initializer_list>
+
+namespace hosttest
+{
+namespace
+{
+Window findWindowOfSize (Display* display, Window parent, int width, int height)
+{
+    Window root = 0, grandParent = 0;
+    Window* children = nullptr;
+    unsigned int count = 0;
+    if (XQueryTree (display, parent, &root, &grandParent, &children, &count) == 0)
+        return 0;
+
+    Window found = 0;
+    for (unsigned int i = 0; i < count && found == 0; ++i)
+    {
+        found = findWindowOfSize (display, children[i], width, height);
+        XWindowAttributes attributes{};
+        if (found == 0 && XGetWindowAttributes (display, children[i], &attributes) != 0 && attributes.width == width &&
+            attributes.height == height)
+            found = children[i];
+    }
+    if (children != nullptr)
+        XFree (children);
+    return found;
+}
+} // namespace
+
+bool clickInsideChildWindow (std::uintptr_t hostWindow, int width, int height, int x, int y)
+{
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return false;
+
+    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
+    if (window != 0)
+    {
+        for (const auto type : {ButtonPress, ButtonRelease})
+        {
+            XEvent event{};
+            event.xbutton.type = type;
+            event.xbutton.display = display;
+            event.xbutton.window = window;
+            event.xbutton.x = x;
+            event.xbutton.y = y;
+            event.xbutton.button = Button1;
+            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+            event.xbutton.same_screen = True;
+            XSendEvent (display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
+        }
+        XSync (display, False);
+    }
+    XCloseDisplay (display);
+    return window != 0;
+}
+} // namespace hosttest
