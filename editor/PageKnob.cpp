@@ -78,6 +78,43 @@ void strokeArc (juce::Graphics& g, const juce::Path& arc, juce::Colour colour, f
     g.setColour (colour);
     g.strokePath (arc, juce::PathStrokeType (width, juce::PathStrokeType::curved, juce::PathStrokeType::rounded));
 }
+
+void drawKnobBase (juce::Graphics& g, const PageKnobGeometry& geometry)
+{
+    const auto c = geometry.centre;
+    const auto white = juce::Colours::white;
+    const auto black = juce::Colours::black;
+
+    g.setColour (black.withAlpha (0.38f));
+    g.fillEllipse (circle (c.translated (0.0f, 2.0f), geometry.bodyDiameter));
+
+    const auto body = circle (c, geometry.bodyDiameter);
+    juce::ColourGradient bodyFill (white.withAlpha (0.10f), body.getTopLeft(), black.withAlpha (0.70f), body.getBottomRight(),
+                                   false);
+    bodyFill.addColour (0.42, bodyMid.withAlpha (0.90f));
+    g.setGradientFill (bodyFill);
+    g.fillEllipse (body);
+
+    g.setColour (white.withAlpha (0.07f));
+    g.drawEllipse (circle (c, geometry.bodyDiameter - 3.0f), 1.0f);
+
+    const auto track = arcPolyline (c, geometry.arcRadius, pageKnobStartAngle, pageKnobStartAngle + pageKnobSweep, trackSteps);
+    strokeArc (g, track, black.withAlpha (0.58f), 6.8f);
+    strokeArc (g, track, white.withAlpha (0.06f), 3.4f);
+}
+
+void drawKnobCap (juce::Graphics& g, const PageKnobGeometry& geometry)
+{
+    const auto c = geometry.centre;
+    const auto cap = circle (c, geometry.capDiameter);
+    juce::ColourGradient capFill (juce::Colours::white.withAlpha (0.22f), c.x, cap.getY(), capBottom.withAlpha (0.98f), c.x,
+                                  cap.getBottom(), false);
+    capFill.addColour (0.52, bodyMid.withAlpha (0.96f));
+    g.setGradientFill (capFill);
+    g.fillEllipse (cap);
+    g.setColour (juce::Colours::black.withAlpha (0.48f));
+    g.drawEllipse (cap, 1.6f);
+}
 } // namespace
 
 juce::String formatKnobValue (PageKnob::ValueStyle style, double v)
@@ -292,22 +329,9 @@ void PageKnob::paint (juce::Graphics& g)
     const auto white = juce::Colours::white;
     const auto black = juce::Colours::black;
 
-    g.setColour (black.withAlpha (0.38f));
-    g.fillEllipse (circle (c.translated (0.0f, 2.0f), geometry.bodyDiameter));
-
-    const auto body = circle (c, geometry.bodyDiameter);
-    juce::ColourGradient bodyFill (white.withAlpha (0.10f), body.getTopLeft(), black.withAlpha (0.70f), body.getBottomRight(),
-                                   false);
-    bodyFill.addColour (0.42, bodyMid.withAlpha (0.90f));
-    g.setGradientFill (bodyFill);
-    g.fillEllipse (body);
-
-    g.setColour (white.withAlpha (0.07f));
-    g.drawEllipse (circle (c, geometry.bodyDiameter - 3.0f), 1.0f);
-
-    const auto track = arcPolyline (c, geometry.arcRadius, pageKnobStartAngle, pageKnobStartAngle + pageKnobSweep, trackSteps);
-    strokeArc (g, track, black.withAlpha (0.58f), 6.8f);
-    strokeArc (g, track, white.withAlpha (0.06f), 3.4f);
+    // Shadow, body, rim and track never change with the value: one image per size and pixel scale.
+    baseLayer.draw (g, getLocalBounds(), compactLayout ? 1u : 0u,
+                    [&geometry] (juce::Graphics& layer) { drawKnobBase (layer, geometry); });
 
     if (valueStyle == ValueStyle::ReverbType || valueStyle == ValueStyle::DelayType)
     {
@@ -348,14 +372,7 @@ void PageKnob::paint (juce::Graphics& g)
         strokeArc (g, arc, white.withAlpha (0.22f * b), 1.2f);
     }
 
-    const auto cap = circle (c, geometry.capDiameter);
-    juce::ColourGradient capFill (white.withAlpha (0.22f), c.x, cap.getY(), capBottom.withAlpha (0.98f), c.x, cap.getBottom(),
-                                  false);
-    capFill.addColour (0.52, bodyMid.withAlpha (0.96f));
-    g.setGradientFill (capFill);
-    g.fillEllipse (cap);
-    g.setColour (black.withAlpha (0.48f));
-    g.drawEllipse (cap, 1.6f);
+    drawKnobCap (g, geometry);
 
     g.setColour (white.withAlpha (enabled ? 0.88f : 0.28f));
     g.drawLine (

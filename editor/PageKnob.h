@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LayerCache.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 namespace solvane
@@ -58,6 +60,7 @@ private:
     juce::Label valueLabel;
     bool compactLayout = false;
     float modulationAmount = 0.0f;
+    LayerCache baseLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PageKnob)
 };

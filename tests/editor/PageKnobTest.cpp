@@ -459,6 +459,29 @@ TEST_F (PaintedKnob, TooNarrowAKnobDrawsNoBody)
             EXPECT_EQ (image.getPixelAt (x, y).getAlpha(), 0) << x << "," << y;
 }
 
+// The static layers are kept in an image: a new size or layout must draw them afresh, the same
+// picture as a knob that never had another size.
+TEST_F (PaintedKnob, KeptLayersFollowSizeAndLayout)
+{
+    PageKnob fresh ("DEPTH", accent, Style::Percent);
+    layOut (fresh);
+    const auto expected = editortest::PixelProbe (fresh).getImage();
+
+    PageKnob knob ("DEPTH", accent, Style::Percent);
+    knob.setBounds (0, 0, 60, 80);
+    (void)editortest::PixelProbe (knob).getImage();
+    layOut (knob);
+    EXPECT_TRUE (editortest::sameImage (editortest::PixelProbe (knob).getImage(), expected));
+
+    // A tall knob: the compact layout squares and centres its slider.
+    knob.setBounds (0, 0, 100, 170);
+    const auto tall = editortest::PixelProbe (knob).getImage();
+    knob.setCompactLayout (true);
+    EXPECT_FALSE (editortest::sameImage (editortest::PixelProbe (knob).getImage(), tall));
+    knob.setCompactLayout (false);
+    EXPECT_TRUE (editortest::sameImage (editortest::PixelProbe (knob).getImage(), tall));
+}
+
 // Bound to the real cutoff parameter through the attachment a page uses, 1000 Hz sits in the
 // middle of the skewed range, so the pointer stands straight up.
 class AttachedKnob : public editortest::EditorFixture
