@@ -34,12 +34,8 @@ void configureButton (juce::TextButton& button, const juce::String& text, const 
 
 void configureCombo (juce::ComboBox& box)
 {
-    box.setColour (juce::ComboBox::backgroundColourId, juce::Colours::transparentBlack);
-    box.setColour (juce::ComboBox::outlineColourId, juce::Colours::white.withAlpha (0.1f));
-    box.setColour (juce::ComboBox::textColourId, juce::Colours::white.withAlpha (0.78f));
-    box.setColour (juce::ComboBox::arrowColourId, juce::Colours::white.withAlpha (0.62f));
-    box.setJustificationType (juce::Justification::centred);
-    box.setLookAndFeel (&solvane::solvaneComboLookAndFeel());
+    solvane::styleComboBox (box, juce::Colours::transparentBlack, juce::Colours::white.withAlpha (0.1f),
+                            juce::Colours::white.withAlpha (0.78f), juce::Colours::white.withAlpha (0.62f));
 }
 } // namespace
 
