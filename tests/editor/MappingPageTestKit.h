@@ -249,6 +249,8 @@ protected:
         level = 1.0f;
         page.tick (true);
         EXPECT_NEAR (page.getAnimationPhase(), silentStep + fullStep, 1.0e-6);
+        // The source must not outlive `level`; later ticks keep the full level.
+        page.setOutputLevelSource ([] { return 1.0f; });
     }
 
     // Renders the page twice: the same picture both times, and the knob area is not blank.
