@@ -327,7 +327,6 @@ void PageKnob::paint (juce::Graphics& g)
     const auto p = pageKnobPosition (slider);
     const auto pointerAngle = pageKnobAngle (p);
     const auto white = juce::Colours::white;
-    const auto black = juce::Colours::black;
 
     // Shadow, body, rim and track never change with the value: one image per size and pixel scale.
     baseLayer.draw (g, getLocalBounds(), compactLayout ? 1u : 0u,

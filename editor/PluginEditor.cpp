@@ -248,11 +248,7 @@ void SolvaneOrvinXAudioProcessorEditor::setActivePage (Page page)
             component->setVisible (static_cast<Page> (value) == page);
 
     if (page == Page::presets)
-    {
-        presetsPage.refreshCategories();
-        presetsPage.rebuildPresetList (true);
-        presetsPage.repaint();
-    }
+        refreshPresetBrowser();
 
     if (page != Page::main)
     {
