@@ -66,6 +66,56 @@ void EditorPage::refreshModulationIndicators()
         entry.knob->setModulationAmount (processorRef.getModulationLedAmountForParameter (entry.parameterId));
 }
 
+void EditorPage::setBackdrop (Backdrop backdropToUse)
+{
+    backdrop = std::move (backdropToUse);
+    updateOpacity();
+}
+
+void EditorPage::drawBackdropUnderStaticLayer()
+{
+    backdropUnderStaticLayer = true;
+    updateOpacity();
+}
+
+void EditorPage::updateOpacity()
+{
+    const auto opaque = backdropUnderStaticLayer && backdrop.paint != nullptr;
+    if (opaque == isOpaque())
+        return;
+    setOpaque (opaque);
+    // A page kept in an image keeps it in the format of its opacity when it was made.
+    if (getCachedComponentImage() != nullptr)
+    {
+        setBufferedToImage (false);
+        setBufferedToImage (true);
+    }
+}
+
+void EditorPage::drawStaticLayer (juce::Graphics& g, LayerCache& cache, std::uint64_t key,
+                                  const std::function<void (juce::Graphics&)>& paintLayer)
+{
+    cache.setOpaque (isOpaque());
+    if (!isOpaque())
+    {
+        cache.draw (g, getLocalBounds(), key, paintLayer);
+        return;
+    }
+
+    // The page's own key and the backdrop's, mixed so that a change of either draws again.
+    const auto backdropKey = backdrop.key != nullptr ? backdrop.key() : 0;
+    const auto mixed = key ^ (backdropKey * 0x9E3779B97F4A7C15ull);
+    cache.draw (g, getLocalBounds(), mixed,
+                [this, &paintLayer] (juce::Graphics& layer)
+                {
+                    {
+                        const juce::Graphics::ScopedSaveState saved (layer);
+                        backdrop.paint (layer, *this);
+                    }
+                    paintLayer (layer);
+                });
+}
+
 void EditorPage::timerCallback()
 {
     tick (isShowing());

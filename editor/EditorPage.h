@@ -1,9 +1,12 @@
 #pragma once
 
+#include "LayerCache.h"
 #include "PageKnob.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -27,6 +30,18 @@ public:
     // window; a tick of a page that is not showing does nothing at all.
     void tick (bool showing);
 
+    // The window's picture under the pages, as the editor hands it to each page: `paint` draws
+    // it in the coordinates of the page it is given, and `key` changes whenever it changes.
+    struct Backdrop
+    {
+        std::function<void (juce::Graphics&, const juce::Component& page)> paint;
+        std::function<std::uint64_t()> key;
+    };
+    // A page that draws the backdrop under its static layer becomes opaque with it, and the
+    // editor then leaves the page's area to the page.
+    void setBackdrop (Backdrop backdropToUse);
+    const Backdrop& getBackdrop() const noexcept { return backdrop; }
+
 protected:
     // Binds the knob's slider to the parameter; with showsIndicator the timer feeds the knob
     // the parameter's live modulation amount.
@@ -48,6 +63,14 @@ protected:
 
     void refreshModulationIndicators();
 
+    // Called once by a page whose static layer covers its whole area: from then on, with a
+    // backdrop set, drawStaticLayer keeps the backdrop in the layer and the page is opaque.
+    void drawBackdropUnderStaticLayer();
+    // Draws the page's static layer from `cache` (see LayerCache::draw): over the backdrop and
+    // opaque where the page draws the backdrop, transparent otherwise.
+    void drawStaticLayer (juce::Graphics& g, LayerCache& cache, std::uint64_t key,
+                          const std::function<void (juce::Graphics&)>& paintLayer);
+
     SolvaneOrvinXAudioProcessor& processorRef;
     std::vector<std::unique_ptr<SliderAttachment>> attachments;
     std::vector<std::unique_ptr<ButtonAttachment>> buttonAttachments;
@@ -62,6 +85,10 @@ private:
         juce::String parameterId;
     };
     std::vector<IndicatorKnob> indicatorKnobs;
+
+    void updateOpacity();
+    Backdrop backdrop;
+    bool backdropUnderStaticLayer = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPage)
 };

@@ -270,17 +270,61 @@ void paintEditorBackdrop (juce::Graphics& g, const BackdropLayout& layout)
     paintPresetBarPanel (g, presetBarLayout (layout.subtitleBottom));
 }
 
+juce::Rectangle<int> wholePixelsInside (juce::Rectangle<float> area) noexcept
+{
+    // A small tolerance, so that a transform's rounding error does not lose a whole row.
+    constexpr float slack = 1.0e-3f;
+    const auto left = static_cast<int> (std::ceil (area.getX() - slack));
+    const auto top = static_cast<int> (std::ceil (area.getY() - slack));
+    const auto right = static_cast<int> (std::floor (area.getRight() + slack));
+    const auto bottom = static_cast<int> (std::floor (area.getBottom() + slack));
+    return {left, top, juce::jmax (right - left, 0), juce::jmax (bottom - top, 0)};
+}
+
 std::uint64_t backdropKey (const BackdropLayout& layout) noexcept
 {
     return (static_cast<std::uint64_t> (static_cast<std::uint32_t> (layout.subtitleBottom)) << 1) | (layout.mainPage ? 1u : 0u);
 }
 } // namespace solvane
 
+void SolvaneOrvinXAudioProcessorEditor::handBackdropToPages()
+{
+    // The window's picture never has holes: every pixel of the backdrop is set.
+    backdrop.setOpaque (true);
+    for (auto* page : pageComponents())
+        if (auto* editorPage = dynamic_cast<solvane::EditorPage*> (page))
+            editorPage->setBackdrop ({[this] (juce::Graphics& g, const juce::Component& under)
+                                      { paintBackdropUnderPage (g, under); },
+                                      [this] { return pageBackdropKey(); }});
+}
+
+void SolvaneOrvinXAudioProcessorEditor::paintBackdropUnderPage (juce::Graphics& g, const juce::Component& page) const
+{
+    // From the window's coordinates into the page's.
+    g.addTransform (
+        page.getTransform().inverted().translated (static_cast<float> (-page.getX()), static_cast<float> (-page.getY())));
+    solvane::paintEditorBackdrop (g, {getLocalBounds(), getGuiTransform(), getMainGuiTransform(), false, 0});
+}
+
+std::uint64_t SolvaneOrvinXAudioProcessorEditor::pageBackdropKey() const noexcept
+{
+    // The pages' backdrop follows the window's size alone.
+    return (static_cast<std::uint64_t> (static_cast<std::uint32_t> (getWidth())) << 32) |
+           static_cast<std::uint32_t> (getHeight());
+}
+
 void SolvaneOrvinXAudioProcessorEditor::paint (juce::Graphics& g)
 {
     const auto onMain = activePage == Page::main;
     const solvane::BackdropLayout layout{getLocalBounds(), getGuiTransform(), getMainGuiTransform(), onMain,
                                          subtitleLabel.getBottom()};
+
+    // An opaque page draws the backdrop under itself: leave it the pixels it covers whole.
+    const juce::Graphics::ScopedSaveState saved (g);
+    if (auto* page = pageComponent (activePage); page != nullptr && page->isVisible() && page->isOpaque())
+        g.excludeClipRegion (solvane::wholePixelsInside (page->getLocalBounds().toFloat().transformedBy (
+            juce::AffineTransform::translation (page->getPosition().toFloat()).followedBy (page->getTransform()))));
+
     backdrop.draw (g, layout.bounds, solvane::backdropKey (layout),
                    [&layout] (juce::Graphics& layer) { solvane::paintEditorBackdrop (layer, layout); });
     if (!onMain)

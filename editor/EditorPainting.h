@@ -90,6 +90,9 @@ struct BackdropLayout
 };
 void paintEditorBackdrop (juce::Graphics& g, const BackdropLayout& layout);
 
+// The whole pixels inside an area: the part of the window an opaque page covers alone.
+juce::Rectangle<int> wholePixelsInside (juce::Rectangle<float> area) noexcept;
+
 // The key under which a layer cache keeps the backdrop: what it shows besides the area.
 std::uint64_t backdropKey (const BackdropLayout& layout) noexcept;
 } // namespace solvane

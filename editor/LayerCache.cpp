@@ -4,6 +4,13 @@
 
 namespace solvane
 {
+void LayerCache::setOpaque (bool shouldBeOpaque) noexcept
+{
+    if (opaque != shouldBeOpaque)
+        invalidate();
+    opaque = shouldBeOpaque;
+}
+
 void LayerCache::draw (juce::Graphics& g, juce::Rectangle<int> area, std::uint64_t key,
                        const std::function<void (juce::Graphics&)>& paintLayer)
 {
@@ -18,10 +25,11 @@ void LayerCache::draw (juce::Graphics& g, juce::Rectangle<int> area, std::uint64
     {
         const auto width = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)));
         const auto height = juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)));
-        if (image.getWidth() == width && image.getHeight() == height)
+        const auto format = opaque ? juce::Image::RGB : juce::Image::ARGB;
+        if (image.getWidth() == width && image.getHeight() == height && image.getFormat() == format)
             image.clear (image.getBounds());
         else
-            image = juce::Image (juce::Image::ARGB, width, height, true, juce::SoftwareImageType());
+            image = juce::Image (format, width, height, true, juce::SoftwareImageType());
 
         juce::Graphics layer (image);
         layer.addTransform (

@@ -44,6 +44,7 @@ SolvaneOrvinXAudioProcessorEditor::SolvaneOrvinXAudioProcessorEditor (SolvaneOrv
 
     configureControls();
     addChildrenInStackingOrder();
+    handBackdropToPages();
 
     aboutPanel = std::make_unique<AboutOverlay> (*this);
     addAndMakeVisible (*aboutPanel);

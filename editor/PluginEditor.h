@@ -153,6 +153,9 @@ private:
     static void handleLoadResult (juce::Component::SafePointer<SolvaneOrvinXAudioProcessorEditor> editor,
                                   const juce::File& result);
     void addChildrenInStackingOrder();
+    void handBackdropToPages();
+    void paintBackdropUnderPage (juce::Graphics& g, const juce::Component& page) const;
+    std::uint64_t pageBackdropKey() const noexcept;
     void makeAttachments();
     void layOutMainPageControls();
     juce::Component* pageComponent (Page page);

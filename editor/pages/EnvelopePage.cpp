@@ -65,7 +65,7 @@ EnvelopePage::EnvelopePage (SolvaneOrvinXAudioProcessor& processor)
                      "envSpectralDecay", "envSpectralSustain", "envSpectralRelease"),
       knobs (makePageKnobs ([] (size_t i) { return knobTable()[i].knob; }, std::make_index_sequence<knobCount>()))
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
     for (auto* graph : {&ampGraph, &gestureGraph, &bodyGraph, &spectralGraph})
         addAndMakeVisible (*graph);
     for (auto& knob : knobs)
@@ -92,7 +92,7 @@ void EnvelopePage::afterIndicatorRefresh()
 
 void EnvelopePage::paint (juce::Graphics& g)
 {
-    panelLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintModules (layer); });
+    drawStaticLayer (g, panelLayer, 0, [this] (juce::Graphics& layer) { paintModules (layer); });
 }
 
 void EnvelopePage::paintModules (juce::Graphics& g) const

@@ -219,7 +219,7 @@ FilterPage::FilterPage (SolvaneOrvinXAudioProcessor& processor)
     for (size_t i = 0; i < characterParameterIds.size(); ++i)
         characterValues[i] = state.getRawParameterValue (characterParameterIds[i]);
 
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
 
     for (size_t i = 0; i < comboTable().size(); ++i)
         configureComboBox (*comboBoxes()[i], comboTable()[i].items);
@@ -408,8 +408,7 @@ void FilterPage::paint (juce::Graphics& g)
 {
     const std::array<FilterResponseSettings, 2> settings{readFilterResponseSettings (0), readFilterResponseSettings (1)};
     const auto key = (settings[0].enabled ? 1u : 0u) | (settings[1].enabled ? 2u : 0u);
-    staticLayer.draw (g, getLocalBounds(), key,
-                      [this, &settings] (juce::Graphics& layer) { paintStaticLayer (layer, settings); });
+    drawStaticLayer (g, staticLayer, key, [this, &settings] (juce::Graphics& layer) { paintStaticLayer (layer, settings); });
 
     for (int filter = 0; filter < 2; ++filter)
         drawFilterResponseCurve (g, responseGraphBounds[static_cast<size_t> (filter)], filter,

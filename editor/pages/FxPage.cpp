@@ -139,7 +139,7 @@ constexpr float pageShadeAlpha = 0.08f;
 FxPage::FxPage (SolvaneOrvinXAudioProcessor& processor)
     : EditorPage (processor), knobs (makeKnobs (std::make_index_sequence<knobCount>()))
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
 
     for (size_t m = 0; m < toggles.size(); ++m)
         configureToggleButton (toggles[m], moduleTable[m].toggleText);
@@ -221,7 +221,7 @@ void FxPage::resized()
 
 void FxPage::paint (juce::Graphics& g)
 {
-    panelLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintModules (layer); });
+    drawStaticLayer (g, panelLayer, 0, [this] (juce::Graphics& layer) { paintModules (layer); });
 }
 
 void FxPage::paintModules (juce::Graphics& g) const

@@ -144,7 +144,7 @@ LfoPage::LfoPage (SolvaneOrvinXAudioProcessor& processor)
     : EditorPage (processor), knobs (makeKnobs (std::make_index_sequence<knobCount>())), lfo1ShapeBox (juce::String()),
       lfo2ShapeBox (juce::String()), lfo3ShapeBox (juce::String())
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
 
     for (auto* box : shapeBoxes())
     {
@@ -355,7 +355,7 @@ void LfoPage::afterIndicatorRefresh()
 
 void LfoPage::paint (juce::Graphics& g)
 {
-    staticLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintPanelsAndFrames (layer); });
+    drawStaticLayer (g, staticLayer, 0, [this] (juce::Graphics& layer) { paintPanelsAndFrames (layer); });
 
     // The moving parts over the cached frames, from one read-out for all five displays.
     const auto snapshot = processorRef.getLfoPhaseSnapshot();

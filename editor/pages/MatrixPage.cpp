@@ -77,7 +77,7 @@ std::array<juce::Rectangle<int>, 4> matrixColumnHeadings (juce::Rectangle<int> p
 
 MatrixPage::MatrixPage (SolvaneOrvinXAudioProcessor& processor) : EditorPage (processor)
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
 
     const auto sourceNames = SolvaneOrvinXAudioProcessor::getMatrixSourceNames();
     const auto targetNames = SolvaneOrvinXAudioProcessor::getMatrixTargetNames();
@@ -181,7 +181,7 @@ void MatrixPage::paint (juce::Graphics& g)
         switches |= (on ? std::uint64_t{1} : std::uint64_t{0}) << index;
     }
 
-    staticLayer.draw (g, getLocalBounds(), switches, [this] (juce::Graphics& layer) { paintPanelsAndCards (layer); });
+    drawStaticLayer (g, staticLayer, switches, [this] (juce::Graphics& layer) { paintPanelsAndCards (layer); });
 }
 
 void MatrixPage::paintPanelsAndCards (juce::Graphics& g) const

@@ -82,7 +82,7 @@ MotionEnvelopePage::MotionEnvelopePage (SolvaneOrvinXAudioProcessor& processor)
                     "modEnv4Decay", "modEnv4Sustain", "modEnv4Release"),
       knobs (makePageKnobs (knobSpec, std::make_index_sequence<knobCount>()))
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
     for (auto* button : enableButtons())
     {
         configureToggleButton (*button);
@@ -160,7 +160,7 @@ void MotionEnvelopePage::afterIndicatorRefresh()
 
 void MotionEnvelopePage::paint (juce::Graphics& g)
 {
-    panelLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintModules (layer); });
+    drawStaticLayer (g, panelLayer, 0, [this] (juce::Graphics& layer) { paintModules (layer); });
 }
 
 void MotionEnvelopePage::paintModules (juce::Graphics& g) const

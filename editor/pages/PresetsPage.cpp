@@ -91,7 +91,7 @@ PresetsPage::PresetsPage (SolvaneOrvinXAudioProcessorEditor& editor, SolvaneOrvi
     : EditorPage (processor), editorRef (editor),
       instanceSalt (static_cast<std::uint32_t> (reinterpret_cast<std::uintptr_t> (this) >> 4))
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
     presetList.setModel (this);
 
     configureComboBox (sourceBox, {allSources, factorySource, userSource, favouritesSource});
@@ -412,7 +412,7 @@ void PresetsPage::resized()
 void PresetsPage::paint (juce::Graphics& g)
 {
     // Background, panels, captions and the list frame change only with the page's size.
-    staticLayer.draw (g, getLocalBounds(), 0, [this] (juce::Graphics& layer) { paintStaticLayer (layer); });
+    drawStaticLayer (g, staticLayer, 0, [this] (juce::Graphics& layer) { paintStaticLayer (layer); });
 
     drawCurrentPresetSummary (g, summaryBounds);
     drawEngineSnapshot (g, snapshotBounds);

@@ -1,3 +1,4 @@
+#include "EditorPainting.h"
 #include "EditorTestKit.h"
 
 #include "pages/EnvelopePage.h"
@@ -132,7 +133,15 @@ TEST_F (EnvelopePageTest, PaintsItsPanelsAndLeavesTheGuttersClear)
 {
     playChord (4);
     const PixelProbe probe (page());
-    EXPECT_GT (probe.at (300.0f, 30.0f).getAlpha(), 200) << "inside the amp panel's header";
-    EXPECT_EQ (probe.at (590.0f, 200.0f).getAlpha(), 0) << "the gutter between panels";
-    EXPECT_EQ (probe.at (8.0f, 8.0f).getAlpha(), 0) << "the margin";
+    // The page draws the window's background under its panels; gutters and margin show it alone.
+    juce::Image background (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+    {
+        juce::Graphics g (background);
+        solvane::paintEditorBackground (g, editor->getLocalBounds());
+    }
+    const auto backgroundAt = [&background] (int x, int y) { return background.getPixelAt (x, y + 52); };
+    EXPECT_GT (probe.at (300.0f, 30.0f).getPerceivedBrightness(), backgroundAt (300, 30).getPerceivedBrightness() + 0.01f)
+        << "inside the amp panel's header";
+    EXPECT_EQ (probe.at (590.0f, 200.0f), backgroundAt (590, 200)) << "the gutter between panels";
+    EXPECT_EQ (probe.at (8.0f, 8.0f), backgroundAt (8, 8)) << "the margin";
 }

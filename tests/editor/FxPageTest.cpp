@@ -1,5 +1,6 @@
 #include "pages/FxPage.h"
 #include "EditorLookAndFeels.h"
+#include "EditorPainting.h"
 #include "EditorTestKit.h"
 
 namespace solvane
@@ -442,10 +443,22 @@ TEST_F (FxPageTest, PanelsAreDrawnOnceForRepeatedFrames)
     const auto image = frame();
     EXPECT_EQ (Access::panelLayer (*page).getRenderCount(), 1);
 
-    // Inside a module's body, below its knobs, the panel darkens the clear image; the gutter
-    // between modules keeps only the page's light shade.
-    EXPECT_GT (image.getPixelAt (40, 340).getFloatAlpha(), 0.8f);
-    EXPECT_NEAR (image.getPixelAt (397, 200).getFloatAlpha(), 0.08f, 0.01f);
+    // The page draws the window's background under its own light shade: the gutter between
+    // modules shows just that; inside a module's body, below its knobs, the panel differs.
+    juce::Image background (juce::Image::ARGB, editor->getWidth(), editor->getHeight(), true);
+    {
+        juce::Graphics g (background);
+        solvane::paintEditorBackground (g, editor->getLocalBounds());
+    }
+    const auto shadedBackground = [&background] (int x, int y)
+    { return background.getPixelAt (x, y + 52).overlaidWith (juce::Colours::black.withAlpha (0.08f)); };
+    const auto channelDistance = [] (juce::Colour a, juce::Colour b)
+    {
+        return juce::jmax (std::abs (a.getRed() - b.getRed()), std::abs (a.getGreen() - b.getGreen()),
+                           std::abs (a.getBlue() - b.getBlue()));
+    };
+    EXPECT_LE (channelDistance (image.getPixelAt (397, 200), shadedBackground (397, 200)), 1);
+    EXPECT_GE (channelDistance (image.getPixelAt (40, 340), shadedBackground (40, 340)), 3);
 
     page->setBounds (0, 0, 1000, 600);
     frame();

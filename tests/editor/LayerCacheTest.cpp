@@ -48,3 +48,40 @@ TEST (LayerCache, DrawsAgainOnlyWhenAreaScaleOrKeyChange)
     EXPECT_EQ (cache.getRenderCount(), 4);
     EXPECT_EQ (image.getPixelAt (0, 0).getAlpha(), 0);
 }
+
+TEST (LayerCache, AnOpaqueLayerCopiesItsPixelsAndDrawsAgainWhenItsOpacityChanges)
+{
+    solvane::LayerCache cache;
+    const auto translucentRed = juce::Colours::red.withAlpha (0.5f);
+    const auto paintLayer = [&translucentRed] (juce::Graphics& g)
+    {
+        g.fillAll (juce::Colours::darkblue);
+        g.setColour (translucentRed);
+        g.fillRect (0, 0, 10, 20);
+    };
+    const auto frame = [&]
+    {
+        juce::Image image (juce::Image::ARGB, 40, 40, true);
+        juce::Graphics g (image);
+        g.fillAll (juce::Colours::white);
+        cache.draw (g, {10, 10, 20, 20}, 1, paintLayer);
+        return image;
+    };
+
+    const auto transparent = frame();
+    cache.setOpaque (true);
+    const auto opaque = frame();
+    EXPECT_EQ (cache.getRenderCount(), 2);
+
+    // What the layer covers is the same either way (the painter covers its whole area); the
+    // window outside the area keeps its own pixels.
+    for (auto [x, y] : {std::pair{12, 12}, {25, 25}, {5, 5}, {35, 35}})
+        EXPECT_EQ (opaque.getPixelAt (x, y), transparent.getPixelAt (x, y)) << x << "," << y;
+    EXPECT_EQ (opaque.getPixelAt (25, 25), juce::Colours::darkblue);
+
+    frame();
+    EXPECT_EQ (cache.getRenderCount(), 2);
+    cache.setOpaque (false);
+    frame();
+    EXPECT_EQ (cache.getRenderCount(), 3);
+}
