@@ -115,6 +115,15 @@ void drawKnobCap (juce::Graphics& g, const PageKnobGeometry& geometry)
     g.setColour (juce::Colours::black.withAlpha (0.48f));
     g.drawEllipse (cap, 1.6f);
 }
+
+void drawKnobCapAndPointer (juce::Graphics& g, const PageKnobGeometry& geometry, double position, bool enabled)
+{
+    drawKnobCap (g, geometry);
+    const auto c = geometry.centre;
+    const auto angle = pageKnobAngle (position);
+    g.setColour (juce::Colours::white.withAlpha (enabled ? 0.88f : 0.28f));
+    g.drawLine ({pageKnobPointAt (c, geometry.pointerInner, angle), pageKnobPointAt (c, geometry.pointerOuter, angle)}, 1.8f);
+}
 } // namespace
 
 juce::String formatKnobValue (PageKnob::ValueStyle style, double v)
@@ -271,6 +280,10 @@ PageKnob::PageKnob (const juce::String& nameToShow, juce::Colour accent, ValueSt
     // The slider is only value holder and mouse surface: at alpha 0 it is skipped when painting,
     // where its transparent colours alone would still cost the stroking of its arcs.
     slider.setAlpha (0.0f);
+    // The captions are drawn into the knob's kept image (paintCaptions); as children they only
+    // hold text and bounds.
+    nameLabel.setAlpha (0.0f);
+    valueLabel.setAlpha (0.0f);
     addAndMakeVisible (slider);
     addAndMakeVisible (nameLabel);
     addAndMakeVisible (valueLabel);
@@ -315,25 +328,87 @@ void PageKnob::resized()
     slider.setBounds (layout.slider);
 }
 
+// Everything but the modulation arc changes only with the value, the enabled state and the
+// layout, so one image keeps it: captions, shadow, body, rim, track, detents, value arc and,
+// where the modulation arc cannot reach them, cap and pointer.
 void PageKnob::paint (juce::Graphics& g)
 {
     const auto geometry = pageKnobGeometry (slider.getBounds());
-    // A knob narrower than 8 units has zero sizes: nothing to draw (and no degenerate gradients).
-    if (geometry.knobWidth <= 0.0f)
-        return;
-
     const auto enabled = isEnabled();
-    const auto c = geometry.centre;
     const auto p = pageKnobPosition (slider);
-    const auto pointerAngle = pageKnobAngle (p);
-    const auto white = juce::Colours::white;
+    // A knob narrower than 8 units has zero sizes: only the captions (and no degenerate gradients).
+    const auto drawsBody = geometry.knobWidth > 0.0f;
+    const auto capInLayer = !drawsBody || pageKnobCapClearOfModulation (geometry);
+    // The captions lie over the knob's drawing: where the modulation arc can reach them they
+    // are drawn after it, on every frame.
+    const auto modulationReach = circle (geometry.centre, 2.0f * (geometry.arcRadius + 5.4f));
+    const auto captionsInLayer = !drawsBody || !(modulationReach.intersects (nameLabel.getBounds().toFloat()) ||
+                                                 modulationReach.intersects (valueLabel.getBounds().toFloat()));
 
-    // Shadow, body, rim and track never change with the value: one image per size and pixel scale.
-    baseLayer.draw (g, getLocalBounds(), compactLayout ? 1u : 0u,
-                    [&geometry] (juce::Graphics& layer) { drawKnobBase (layer, geometry); });
+    // The position at far finer steps than a pixel of the largest knob's sweep.
+    const auto positionStep = static_cast<std::uint64_t> (std::llround (p * 1048576.0));
+    const auto flags = (enabled ? 1u : 0u) | (compactLayout ? 2u : 0u) | (capInLayer ? 4u : 0u) | (captionsInLayer ? 8u : 0u);
+    const auto key =
+        (static_cast<std::uint64_t> (valueLabel.getText().hashCode64()) * 0x9E3779B97F4A7C15ull) ^ (positionStep << 4) ^ flags;
+    valueLayer.draw (g, getLocalBounds(), key,
+                     [this, &geometry, p, enabled, drawsBody, capInLayer, captionsInLayer] (juce::Graphics& layer)
+                     {
+                         if (drawsBody)
+                         {
+                             drawKnobBase (layer, geometry);
+                             paintValue (layer, geometry, p, enabled);
+                             if (capInLayer)
+                                 drawKnobCapAndPointer (layer, geometry, p, enabled);
+                         }
+                         if (captionsInLayer)
+                             paintCaptions (layer);
+                     });
+    if (!drawsBody)
+    {
+        if (!captionsInLayer)
+            paintCaptions (g);
+        return;
+    }
 
+    const auto modulation = pageKnobModulationArc (p, modulationAmount);
+    if (modulation.visible)
+    {
+        const auto arc =
+            arcPolyline (geometry.centre, geometry.arcRadius, modulation.fromDegrees, modulation.toDegrees, modulationSteps);
+        const auto arcColour = modulation.positive ? modulationUpColour : modulationDownColour;
+        const auto b = enabled ? 0.92f : 0.28f;
+        strokeArc (g, arc, arcColour.withAlpha (0.18f * b), 8.8f);
+        strokeArc (g, arc, arcColour.withAlpha (0.72f * b), 4.0f);
+        strokeArc (g, arc, juce::Colours::white.withAlpha (0.22f * b), 1.2f);
+    }
+
+    if (!capInLayer)
+        drawKnobCapAndPointer (g, geometry, p, enabled);
+    if (!captionsInLayer)
+        paintCaptions (g);
+}
+
+void PageKnob::paintCaptions (juce::Graphics& g)
+{
+    // The labels keep their text, bounds and look, but draw here, once per value, instead of
+    // on every frame.
+    for (auto* label : {&nameLabel, &valueLabel})
+    {
+        if (label->getWidth() <= 0 || label->getHeight() <= 0)
+            continue;
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.setOrigin (label->getPosition());
+        g.reduceClipRegion (label->getLocalBounds());
+        label->getLookAndFeel().drawLabel (g, *label);
+    }
+}
+
+void PageKnob::paintValue (juce::Graphics& g, const PageKnobGeometry& geometry, double p, bool enabled) const
+{
+    const auto c = geometry.centre;
     if (valueStyle == ValueStyle::ReverbType || valueStyle == ValueStyle::DelayType)
     {
+        const auto white = juce::Colours::white;
         const auto selected = pageKnobDetentIndex (slider.getValue());
         for (int i = 0; i < pageKnobDetentCount; ++i)
         {
@@ -355,27 +430,18 @@ void PageKnob::paint (juce::Graphics& g)
 
     if (p > 0.0)
     {
-        const auto valueArc = arcPolyline (c, geometry.arcRadius, pageKnobStartAngle, pointerAngle, valueSteps);
+        const auto valueArc = arcPolyline (c, geometry.arcRadius, pageKnobStartAngle, pageKnobAngle (p), valueSteps);
         strokeArc (g, valueArc, colour.withAlpha (0.18f), 7.8f);
         strokeArc (g, valueArc, colour.withAlpha (enabled ? 0.90f : 0.30f), 3.6f);
     }
+}
 
-    const auto modulation = pageKnobModulationArc (p, modulationAmount);
-    if (modulation.visible)
-    {
-        const auto arc = arcPolyline (c, geometry.arcRadius, modulation.fromDegrees, modulation.toDegrees, modulationSteps);
-        const auto arcColour = modulation.positive ? modulationUpColour : modulationDownColour;
-        const auto b = enabled ? 0.92f : 0.28f;
-        strokeArc (g, arc, arcColour.withAlpha (0.18f * b), 8.8f);
-        strokeArc (g, arc, arcColour.withAlpha (0.72f * b), 4.0f);
-        strokeArc (g, arc, white.withAlpha (0.22f * b), 1.2f);
-    }
-
-    drawKnobCap (g, geometry);
-
-    g.setColour (white.withAlpha (enabled ? 0.88f : 0.28f));
-    g.drawLine (
-        {pageKnobPointAt (c, geometry.pointerInner, pointerAngle), pageKnobPointAt (c, geometry.pointerOuter, pointerAngle)},
-        1.8f);
+bool pageKnobCapClearOfModulation (const PageKnobGeometry& geometry)
+{
+    // The modulation arc's widest stroke (8.8) against the cap's outline stroke (1.6), with a
+    // pixel of antialiasing on each side at twice the scale.
+    const auto modulationInner = geometry.arcRadius - 4.4f - 1.0f;
+    const auto capOuter = 0.5f * geometry.capDiameter + 0.8f + 1.0f;
+    return modulationInner > capOuter;
 }
 } // namespace solvane

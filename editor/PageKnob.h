@@ -6,6 +6,8 @@
 
 namespace solvane
 {
+struct PageKnobGeometry;
+
 // The rotary control of the sound-shaping pages: caption, custom-drawn knob, value read-out.
 // The slider is the invisible value holder that a page attaches to a parameter.
 class PageKnob : public juce::Component
@@ -52,6 +54,9 @@ public:
     void resized() override;
 
 private:
+    void paintCaptions (juce::Graphics& g);
+    void paintValue (juce::Graphics& g, const PageKnobGeometry& geometry, double position, bool enabled) const;
+
     juce::String name;
     juce::Colour colour;
     ValueStyle valueStyle;
@@ -60,7 +65,7 @@ private:
     juce::Label valueLabel;
     bool compactLayout = false;
     float modulationAmount = 0.0f;
-    LayerCache baseLayer;
+    LayerCache valueLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (PageKnob)
 };
@@ -90,6 +95,10 @@ struct PageKnobGeometry
     float detentRadius = 0.0f; // the six detent dots
 };
 PageKnobGeometry pageKnobGeometry (juce::Rectangle<int> sliderBounds);
+
+// True when the modulation arc, at its widest, stays clear of the centre cap, so the cap and
+// pointer can be kept with the value drawing under the arc.
+bool pageKnobCapClearOfModulation (const PageKnobGeometry& geometry);
 
 // Angles are degrees from +x, clockwise on screen: 132 lower left, 270 straight up, 408 lower right.
 constexpr float pageKnobStartAngle = 132.0f;

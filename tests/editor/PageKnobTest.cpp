@@ -482,6 +482,53 @@ TEST_F (PaintedKnob, KeptLayersFollowSizeAndLayout)
     EXPECT_TRUE (editortest::sameImage (editortest::PixelProbe (knob).getImage(), tall));
 }
 
+// The value drawing, cap, pointer and captions are kept in one image per value and state: every
+// change of them draws afresh, the same picture as a knob that only ever had the new state.
+TEST_F (PaintedKnob, KeptValueDrawingFollowsValueStateAndCaption)
+{
+    const auto snapshotOf = [this] (double value, bool enabled, float modulation)
+    {
+        PageKnob knob ("DEPTH", accent, Style::Percent);
+        layOut (knob);
+        knob.getSlider().setValue (value, juce::sendNotificationSync);
+        knob.setEnabled (enabled);
+        knob.setModulationAmount (modulation);
+        return editortest::PixelProbe (knob).getImage();
+    };
+
+    PageKnob knob ("DEPTH", accent, Style::Percent);
+    layOut (knob);
+    (void)editortest::PixelProbe (knob).getImage();
+    const struct
+    {
+        double value;
+        bool enabled;
+        float modulation;
+    } states[] = {{0.25, true, 0.0f}, {0.7, true, 0.2f}, {0.7, false, 0.2f}, {0.0, true, -0.3f}, {0.25, true, 0.0f}};
+    for (const auto& state : states)
+    {
+        SCOPED_TRACE (state.value);
+        knob.getSlider().setValue (state.value, juce::sendNotificationSync);
+        knob.setEnabled (state.enabled);
+        knob.setModulationAmount (state.modulation);
+        EXPECT_TRUE (editortest::sameImage (editortest::PixelProbe (knob).getImage(),
+                                            snapshotOf (state.value, state.enabled, state.modulation)));
+    }
+
+    // The captions are the knob's own drawing now: text shows in the name and value boxes.
+    const auto image = editortest::PixelProbe (knob).getImage();
+    const auto brightestIn = [&image] (juce::Rectangle<int> box)
+    {
+        float brightest = 0.0f;
+        for (int y = box.getY(); y < box.getBottom(); ++y)
+            for (int x = box.getX(); x < box.getRight(); ++x)
+                brightest = juce::jmax (brightest, image.getPixelAt (x, y).getPerceivedBrightness());
+        return brightest;
+    };
+    EXPECT_GT (brightestIn (knob.getNameLabel().getBounds()), 0.5f);
+    EXPECT_GT (brightestIn (knob.getValueLabel().getBounds()), 0.4f);
+}
+
 // Bound to the real cutoff parameter through the attachment a page uses, 1000 Hz sits in the
 // middle of the skewed range, so the pointer stands straight up.
 class AttachedKnob : public editortest::EditorFixture
