@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace solvane
@@ -482,15 +483,56 @@ std::optional<EnvelopeMarker> motionMarker (const EnvelopeGraph::GraphGeometry& 
     return marker;
 }
 
+std::uint64_t EnvelopeGraph::curveKey (const GraphGeometry& geometry) const noexcept
+{
+    // Every point the curve and the handles are drawn from, and the handles' looks.
+    std::uint64_t key = 1469598103934665603ull;
+    const auto mix = [&key] (float v)
+    {
+        std::uint32_t bits = 0;
+        std::memcpy (&bits, &v, sizeof (bits));
+        key = (key ^ bits) * 1099511628211ull;
+    };
+    for (const auto& p : {geometry.start, geometry.attackControl1, geometry.attackControl2, geometry.peak, geometry.decayControl1,
+                          geometry.decayControl2, geometry.decayEnd, geometry.sustainEnd, geometry.releaseControl1,
+                          geometry.releaseControl2, geometry.end})
+    {
+        mix (p.x);
+        mix (p.y);
+    }
+    for (auto v : {geometry.attackX, geometry.decayX, geometry.sustainEndX, geometry.startX, geometry.endX, geometry.baseY})
+        mix (v);
+    return key ^ (static_cast<std::uint64_t> (hoverTarget) << 8) ^ (static_cast<std::uint64_t> (dragTarget) << 16);
+}
+
 void EnvelopeGraph::paint (juce::Graphics& g)
 {
     const auto geometry = createGeometry();
     if (!hasArea (geometry.bounds))
         return;
 
-    const auto& plot = geometry.plot;
-    panelLayer.draw (g, getLocalBounds(), 0, [this, &geometry] (juce::Graphics& layer) { paintPanel (layer, geometry); });
+    // Panel, curve and handles change only with the envelope's values and the pointer: one
+    // kept image. The live markers and the title over them are drawn on every frame.
+    curveLayer.draw (g, getLocalBounds(), curveKey (geometry),
+                     [this, &geometry] (juce::Graphics& layer)
+                     {
+                         paintPanel (layer, geometry);
+                         paintCurveAndHandles (layer, geometry);
+                     });
 
+    if (isVoiceSource (source))
+        paintVoiceMarkers (g, geometry);
+    else
+        paintMotionMarker (g, geometry);
+
+    g.setFont (juce::Font (10.2f));
+    g.setColour (juce::Colours::white.withAlpha (0.42f));
+    g.drawFittedText (title, geometry.titleArea.toNearestInt(), juce::Justification::centred, 1);
+}
+
+void EnvelopeGraph::paintCurveAndHandles (juce::Graphics& g, const GraphGeometry& geometry) const
+{
+    const auto& plot = geometry.plot;
     g.setColour (colour.withAlpha (0.1f));
     for (auto x : {geometry.attackX, geometry.decayX, geometry.sustainEndX})
         g.drawLine (x, plot.getY(), x, plot.getBottom(), 1.0f);
@@ -536,15 +578,6 @@ void EnvelopeGraph::paint (juce::Graphics& g)
                           juce::Rectangle<float> (centre.x - 12.0f, plot.getBottom() + 2.0f, 24.0f, 13.0f).toNearestInt(),
                           juce::Justification::centred, 1);
     }
-
-    if (isVoiceSource (source))
-        paintVoiceMarkers (g, geometry);
-    else
-        paintMotionMarker (g, geometry);
-
-    g.setFont (juce::Font (10.2f));
-    g.setColour (juce::Colours::white.withAlpha (0.42f));
-    g.drawFittedText (title, geometry.titleArea.toNearestInt(), juce::Justification::centred, 1);
 }
 
 void EnvelopeGraph::paintPanel (juce::Graphics& g, const GraphGeometry& geometry) const

@@ -6,6 +6,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
+#include <cstdint>
 #include <optional>
 
 class SolvaneOrvinXAudioProcessor;
@@ -118,6 +119,8 @@ private:
     void updateCursorForTarget (DragTarget target);
     void updateDraggedParameter (juce::Point<float> position);
     void paintPanel (juce::Graphics& g, const GraphGeometry& geometry) const;
+    void paintCurveAndHandles (juce::Graphics& g, const GraphGeometry& geometry) const;
+    std::uint64_t curveKey (const GraphGeometry& geometry) const noexcept;
     void paintVoiceMarkers (juce::Graphics& g, const GraphGeometry& geometry) const;
     void paintMotionMarker (juce::Graphics& g, const GraphGeometry& geometry) const;
 
@@ -134,8 +137,8 @@ private:
     ParameterGesture gesture;
     GraphGeometry dragStartGeometry;
     juce::Point<float> dragStartPosition;
-    // The panel, grid and base line depend only on the size.
-    LayerCache panelLayer;
+    // Panel, grid, curve and handles: they follow the size, the values and the pointer.
+    LayerCache curveLayer;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvelopeGraph)
 };

@@ -387,6 +387,23 @@ TEST_F (EnvelopeGraphDrag, HoverFollowsTheMouseOnlyWhileNoDragRuns)
     EXPECT_EQ (graph->getHoverTarget(), Target::none);
 }
 
+// Curve and handles are kept in an image: a new value or a hovered handle draws afresh, the
+// same picture as a graph that only ever showed the new state.
+TEST_F (EnvelopeGraphDrag, KeptCurveFollowsTheValuesAndTheHoveredHandle)
+{
+    (void)PixelProbe (*graph).getImage();
+    setParameter ("modEnv1Sustain", 0.3f);
+    setParameter ("modEnv1Release", 0.9f);
+    const auto changed = PixelProbe (*graph).getImage();
+    EXPECT_TRUE (sameImage (changed, PixelProbe (*makeGraph ("modEnv1Sustain")).getImage()));
+
+    graph->mouseMove (mouseEventAt (*graph, graph->createGeometry().peak));
+    ASSERT_EQ (graph->getHoverTarget(), Target::attack);
+    EXPECT_FALSE (sameImage (PixelProbe (*graph).getImage(), changed));
+    graph->mouseExit (mouseEventAt (*graph, {0.0f, 0.0f}));
+    EXPECT_TRUE (sameImage (PixelProbe (*graph).getImage(), changed));
+}
+
 namespace
 {
 SolvaneEngine::VoiceTelemetry voice (int note, float elapsed, bool releasing = false, float releaseSeconds = 0.0f)
