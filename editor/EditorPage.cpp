@@ -121,6 +121,12 @@ void EditorPage::timerCallback()
     tick (isShowing());
 }
 
+void setControlAlpha (juce::Component& control, float alpha)
+{
+    control.setAlpha (alpha);
+    control.setBufferedToImage (alpha < 1.0f);
+}
+
 ModuleHeader moduleHeaderBoxes (juce::Rectangle<int> bounds, int headerHeight, int titleShareNumerator, int titleShareDenominator)
 {
     const auto innerWidth = juce::jmax (bounds.getWidth() - 24, 0);

@@ -93,6 +93,10 @@ private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EditorPage)
 };
 
+// Sets a control's alpha. A dimmed control keeps its picture in an image, drawn at that alpha,
+// instead of being painted through a fresh transparency layer on every frame.
+void setControlAlpha (juce::Component& control, float alpha);
+
 // The values of a module panel. The defaults are the reference panel; pages whose panel
 // differs set their own values.
 struct ModulePanelStyle

@@ -520,10 +520,7 @@ void EnvelopeGraph::paint (juce::Graphics& g)
                          paintCurveAndHandles (layer, geometry);
                      });
 
-    if (isVoiceSource (source))
-        paintVoiceMarkers (g, geometry);
-    else
-        paintMotionMarker (g, geometry);
+    paintMarkers (g, geometry);
 
     g.setFont (juce::Font (10.2f));
     g.setColour (juce::Colours::white.withAlpha (0.42f));
@@ -615,50 +612,80 @@ void EnvelopeGraph::paintPanel (juce::Graphics& g, const GraphGeometry& geometry
     g.drawLine (plot.getX(), geometry.baseY, plot.getRight(), geometry.baseY, 1.0f);
 }
 
-void EnvelopeGraph::paintVoiceMarkers (juce::Graphics& g, const GraphGeometry& geometry) const
+template <typename Visit> void EnvelopeGraph::forEachMarker (const GraphGeometry& geometry, Visit&& visit) const
 {
-    const auto snapshot = processorRef.getEnvelopeTelemetrySnapshot();
-    for (size_t i = 0; i < snapshot.voices.size(); ++i)
+    if (isVoiceSource (source))
     {
-        const auto& voice = snapshot.voices[i];
-        const auto index = static_cast<int> (i);
-        const auto marker = voiceMarker (geometry, voice, index, voiceSourceLevel (source, voice));
-        if (!marker)
-            continue;
-
-        const auto markerColour = voiceMarkerColour (index, voice.note);
-        const auto intensity = marker->intensity;
-        g.setColour (markerColour.withAlpha (0.12f * intensity));
-        fillCircle (g, marker->position, 20.0f);
-        g.setColour (markerColour.withAlpha (0.3f * intensity));
-        fillCircle (g, marker->position, 11.0f);
-        g.setColour (markerColour.withAlpha (0.98f * intensity));
-        fillCircle (g, marker->position, 6.0f);
-        g.setColour (juce::Colours::white.withAlpha (0.76f * intensity));
-        outlineCircle (g, marker->position, 5.2f, 0.9f);
+        const auto snapshot = processorRef.getEnvelopeTelemetrySnapshot();
+        for (size_t i = 0; i < snapshot.voices.size(); ++i)
+        {
+            const auto& voice = snapshot.voices[i];
+            const auto index = static_cast<int> (i);
+            if (const auto marker = voiceMarker (geometry, voice, index, voiceSourceLevel (source, voice)))
+                visit (*marker, voiceMarkerColour (index, voice.note));
+        }
+        return;
     }
-}
 
-void EnvelopeGraph::paintMotionMarker (juce::Graphics& g, const GraphGeometry& geometry) const
-{
     const auto envelope = static_cast<size_t> (static_cast<int> (source) - static_cast<int> (Source::motion1));
     const auto snapshot = processorRef.getMotionEnvelopeSnapshot();
     if (envelope >= snapshot.stages.size())
         return;
+    if (const auto marker =
+            motionMarker (geometry, snapshot.stages[envelope], snapshot.progress[envelope], snapshot.values[envelope]))
+        visit (*marker, colour);
+}
 
-    const auto marker =
-        motionMarker (geometry, snapshot.stages[envelope], snapshot.progress[envelope], snapshot.values[envelope]);
-    if (!marker)
-        return;
+void EnvelopeGraph::paintMarkers (juce::Graphics& g, const GraphGeometry& geometry) const
+{
+    const auto voice = isVoiceSource (source);
+    forEachMarker (geometry,
+                   [&g, voice] (const EnvelopeMarker& marker, juce::Colour markerColour)
+                   {
+                       const auto intensity = marker.intensity;
+                       if (voice)
+                       {
+                           g.setColour (markerColour.withAlpha (0.12f * intensity));
+                           fillCircle (g, marker.position, 20.0f);
+                           g.setColour (markerColour.withAlpha (0.3f * intensity));
+                           fillCircle (g, marker.position, 11.0f);
+                           g.setColour (markerColour.withAlpha (0.98f * intensity));
+                           fillCircle (g, marker.position, 6.0f);
+                           g.setColour (juce::Colours::white.withAlpha (0.76f * intensity));
+                           outlineCircle (g, marker.position, 5.2f, 0.9f);
+                           return;
+                       }
+                       g.setColour (markerColour.withAlpha (0.13f * intensity));
+                       fillCircle (g, marker.position, 24.0f);
+                       g.setColour (markerColour.brighter (0.22f).withAlpha (0.32f * intensity));
+                       fillCircle (g, marker.position, 13.0f);
+                       g.setColour (markerColour.brighter (0.42f).withAlpha (0.98f * intensity));
+                       fillCircle (g, marker.position, 6.5f);
+                       g.setColour (juce::Colours::white.withAlpha (0.82f * intensity));
+                       outlineCircle (g, marker.position, 5.7f, 0.9f);
+                   });
+}
 
-    const auto intensity = marker->intensity;
-    g.setColour (colour.withAlpha (0.13f * intensity));
-    fillCircle (g, marker->position, 24.0f);
-    g.setColour (colour.brighter (0.22f).withAlpha (0.32f * intensity));
-    fillCircle (g, marker->position, 13.0f);
-    g.setColour (colour.brighter (0.42f).withAlpha (0.98f * intensity));
-    fillCircle (g, marker->position, 6.5f);
-    g.setColour (juce::Colours::white.withAlpha (0.82f * intensity));
-    outlineCircle (g, marker->position, 5.7f, 0.9f);
+void EnvelopeGraph::refresh()
+{
+    // What a paint would show: the kept curve's key and every marker.
+    const auto geometry = createGeometry();
+    auto key = curveKey (geometry);
+    forEachMarker (geometry,
+                   [&key] (const EnvelopeMarker& marker, juce::Colour markerColour)
+                   {
+                       for (auto v : {marker.position.x, marker.position.y, marker.intensity})
+                       {
+                           std::uint32_t bits = 0;
+                           std::memcpy (&bits, &v, sizeof (bits));
+                           key = (key ^ bits) * 1099511628211ull;
+                       }
+                       key = (key ^ markerColour.getARGB()) * 1099511628211ull;
+                   });
+    if (key != shownKey)
+    {
+        shownKey = key;
+        repaint();
+    }
 }
 } // namespace solvane

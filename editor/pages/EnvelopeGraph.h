@@ -94,6 +94,8 @@ public:
     void mouseDrag (const juce::MouseEvent& event) override;
     void mouseUp (const juce::MouseEvent& event) override;
     void paint (juce::Graphics& g) override;
+    // The owner's per-frame call: repaints only when the curve or a live marker has moved.
+    void refresh();
 
     // The warped time axis: long times are compressed, a zero time keeps a visible sliver.
     static float timeWeight (float seconds);
@@ -121,8 +123,9 @@ private:
     void paintPanel (juce::Graphics& g, const GraphGeometry& geometry) const;
     void paintCurveAndHandles (juce::Graphics& g, const GraphGeometry& geometry) const;
     std::uint64_t curveKey (const GraphGeometry& geometry) const noexcept;
-    void paintVoiceMarkers (juce::Graphics& g, const GraphGeometry& geometry) const;
-    void paintMotionMarker (juce::Graphics& g, const GraphGeometry& geometry) const;
+    // Calls visit (marker, colour) for every live marker the graph shows.
+    template <typename Visit> void forEachMarker (const GraphGeometry& geometry, Visit&& visit) const;
+    void paintMarkers (juce::Graphics& g, const GraphGeometry& geometry) const;
 
     SolvaneOrvinXAudioProcessor& processorRef;
     juce::String title;
@@ -139,6 +142,8 @@ private:
     juce::Point<float> dragStartPosition;
     // Panel, grid, curve and handles: they follow the size, the values and the pointer.
     LayerCache curveLayer;
+    // What the last refresh found; a repaint follows only a change of it.
+    std::uint64_t shownKey = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (EnvelopeGraph)
 };

@@ -85,9 +85,9 @@ EnvelopePage::~EnvelopePage()
 
 void EnvelopePage::afterIndicatorRefresh()
 {
+    // The panels never change; knobs repaint themselves when their values move.
     for (auto* graph : {&ampGraph, &gestureGraph, &bodyGraph, &spectralGraph})
-        graph->repaint();
-    repaint();
+        graph->refresh();
 }
 
 void EnvelopePage::paint (juce::Graphics& g)

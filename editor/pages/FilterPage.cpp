@@ -372,7 +372,7 @@ void FilterPage::visibilityChanged()
 
 void FilterPage::afterIndicatorRefresh()
 {
-    filterEnvelopeGraph.repaint();
+    filterEnvelopeGraph.refresh();
     for (const auto& area : {responseGraphBounds[0], responseGraphBounds[1], characterDisplayBounds})
         repaint (area.expanded (4));
 }

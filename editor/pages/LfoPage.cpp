@@ -341,14 +341,14 @@ void LfoPage::afterIndicatorRefresh()
     {
         const auto alpha = enableButtons()[static_cast<size_t> (lfo)]->getToggleState() ? onAlpha : dimmedAlpha;
         for (int i = 0; i < knobsPerLfo; ++i)
-            knob (lfo * knobsPerLfo + i).setAlpha (alpha);
+            setControlAlpha (knob (lfo * knobsPerLfo + i), alpha);
         shapeBoxes()[static_cast<size_t> (lfo)]->setAlpha (alpha);
     }
     for (int source = 0; source < 2; ++source)
     {
         const auto alpha = enableButtons()[static_cast<size_t> (3 + source)]->getToggleState() ? onAlpha : dimmedAlpha;
         for (int i = 0; i < knobsPerRandom; ++i)
-            knob (firstRandomKnob + source * knobsPerRandom + i).setAlpha (alpha);
+            setControlAlpha (knob (firstRandomKnob + source * knobsPerRandom + i), alpha);
     }
     repaint();
 }

@@ -149,13 +149,13 @@ void MotionEnvelopePage::afterIndicatorRefresh()
         // switch only asynchronously.
         const auto on = enabledValues[n] != nullptr ? enabledValues[n]->load() >= 0.5f : buttons[n]->getToggleState();
         const auto alpha = on ? 1.0f : dimmedAlpha;
-        moduleGraphs[n]->setAlpha (alpha);
+        setControlAlpha (*moduleGraphs[n], alpha);
         for (size_t k = 0; k < envelopeModuleKnobCount; ++k)
-            knobs[n * envelopeModuleKnobCount + k].setAlpha (alpha);
+            setControlAlpha (knobs[n * envelopeModuleKnobCount + k], alpha);
     }
+    // The panels never change; knobs repaint themselves when their values move.
     for (auto* graph : moduleGraphs)
-        graph->repaint();
-    repaint();
+        graph->refresh();
 }
 
 void MotionEnvelopePage::paint (juce::Graphics& g)

@@ -406,6 +406,39 @@ TEST_F (EnvelopeGraphDrag, KeptCurveFollowsTheValuesAndTheHoveredHandle)
 
 namespace
 {
+// Counts the repaints a component asks for (a cached image is told of every one).
+struct GraphRepaintCounter : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return ++count, true; }
+    bool invalidate (const juce::Rectangle<int>&) override { return ++count, true; }
+    void releaseResources() override {}
+    int count = 0;
+};
+} // namespace
+
+// The owner refreshes the graph on every frame; only a change of what it shows repaints it.
+TEST_F (EnvelopeGraphDrag, RefreshRepaintsOnlyWhenTheCurveOrAMarkerMoves)
+{
+    graph->setVisible (true);
+    auto* counter = new GraphRepaintCounter();
+    graph->setCachedComponentImage (counter);
+    counter->count = 0;
+
+    graph->refresh();
+    EXPECT_EQ (counter->count, 1);
+    graph->refresh();
+    EXPECT_EQ (counter->count, 1);
+
+    setParameter ("modEnv1Decay", 0.2f);
+    graph->refresh();
+    EXPECT_EQ (counter->count, 2);
+    graph->refresh();
+    EXPECT_EQ (counter->count, 2);
+}
+
+namespace
+{
 SolvaneEngine::VoiceTelemetry voice (int note, float elapsed, bool releasing = false, float releaseSeconds = 0.0f)
 {
     SolvaneEngine::VoiceTelemetry v;

@@ -195,3 +195,38 @@ TEST_F (MotionEnvelopePageTest, ClosingTheEditorMidDragEndsTheGestureOnce)
     EXPECT_EQ (recorder.begins(), 1);
     EXPECT_EQ (recorder.ends(), 1);
 }
+
+// A dimmed module keeps its controls' pictures in images drawn at the dimmed alpha: the page
+// looks as it did when each control was painted through a transparency layer.
+TEST_F (MotionEnvelopePageTest, ADimmedModuleLooksAsThroughATransparencyLayer)
+{
+    setParameter ("modEnv3Enabled", 0.0f);
+    page().tick (true);
+    std::vector<juce::Component*> dimmedControls{Access::graphs (page())[2]};
+    for (size_t k = 0; k < 6; ++k)
+        dimmedControls.push_back (&Access::knob (page(), 2 * 6 + k));
+    for (auto* control : dimmedControls)
+        EXPECT_NE (control->getCachedComponentImage(), nullptr);
+    EXPECT_EQ (Access::graphs (page())[0]->getCachedComponentImage(), nullptr);
+
+    const auto kept = PixelProbe (page()).getImage();
+    for (auto* control : dimmedControls)
+        control->setBufferedToImage (false);
+    const auto layered = PixelProbe (page()).getImage();
+
+    int largest = 0;
+    for (int y = 0; y < kept.getHeight(); ++y)
+        for (int x = 0; x < kept.getWidth(); ++x)
+        {
+            const auto p = kept.getPixelAt (x, y), q = layered.getPixelAt (x, y);
+            largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                  std::abs (p.getBlue() - q.getBlue()));
+        }
+    EXPECT_LE (largest, 2);
+
+    // Switched on again, the controls paint directly once more.
+    setParameter ("modEnv3Enabled", 1.0f);
+    page().tick (true);
+    for (auto* control : dimmedControls)
+        EXPECT_EQ (control->getCachedComponentImage(), nullptr);
+}
