@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
@@ -217,6 +218,32 @@ inline bool sameImage (const juce::Image& a, const juce::Image& b)
                 return false;
     return true;
 }
+
+// The largest difference of any colour channel between two images of one size: how far a
+// cheaper drawing of the same picture strays from the one it replaces.
+inline int largestChannelDifference (const juce::Image& a, const juce::Image& b)
+{
+    int largest = 0;
+    for (int y = 0; y < a.getHeight(); ++y)
+        for (int x = 0; x < a.getWidth(); ++x)
+        {
+            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
+            largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
+                                  std::abs (p.getBlue() - q.getBlue()));
+        }
+    return largest;
+}
+
+// Counts the repaints a component asks for (a cached image is told of every one); install it
+// with setCachedComponentImage, which takes ownership.
+struct RepaintCounter : juce::CachedComponentImage
+{
+    void paint (juce::Graphics&) override {}
+    bool invalidateAll() override { return ++count, true; }
+    bool invalidate (const juce::Rectangle<int>&) override { return ++count, true; }
+    void releaseResources() override {}
+    int count = 0;
+};
 
 // The window rectangle a child covers: its design bounds through its transform.
 inline juce::Rectangle<float> windowRectangle (const juce::Component& child)

@@ -404,24 +404,11 @@ TEST_F (EnvelopeGraphDrag, KeptCurveFollowsTheValuesAndTheHoveredHandle)
     EXPECT_TRUE (sameImage (PixelProbe (*graph).getImage(), changed));
 }
 
-namespace
-{
-// Counts the repaints a component asks for (a cached image is told of every one).
-struct GraphRepaintCounter : juce::CachedComponentImage
-{
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { return ++count, true; }
-    bool invalidate (const juce::Rectangle<int>&) override { return ++count, true; }
-    void releaseResources() override {}
-    int count = 0;
-};
-} // namespace
-
 // The owner refreshes the graph on every frame; only a change of what it shows repaints it.
 TEST_F (EnvelopeGraphDrag, RefreshRepaintsOnlyWhenTheCurveOrAMarkerMoves)
 {
     graph->setVisible (true);
-    auto* counter = new GraphRepaintCounter();
+    auto* counter = new RepaintCounter();
     graph->setCachedComponentImage (counter);
     counter->count = 0;
 

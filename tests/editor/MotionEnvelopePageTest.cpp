@@ -214,15 +214,7 @@ TEST_F (MotionEnvelopePageTest, ADimmedModuleLooksAsThroughATransparencyLayer)
         control->setBufferedToImage (false);
     const auto layered = PixelProbe (page()).getImage();
 
-    int largest = 0;
-    for (int y = 0; y < kept.getHeight(); ++y)
-        for (int x = 0; x < kept.getWidth(); ++x)
-        {
-            const auto p = kept.getPixelAt (x, y), q = layered.getPixelAt (x, y);
-            largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                  std::abs (p.getBlue() - q.getBlue()));
-        }
-    EXPECT_LE (largest, 2);
+    EXPECT_LE (largestChannelDifference (kept, layered), 2);
 
     // Switched on again, the controls paint directly once more.
     setParameter ("modEnv3Enabled", 1.0f);

@@ -10,20 +10,6 @@ class PageBackdropTest : public EditorFixture
 {
 };
 
-// The largest difference of any colour channel between two images of one size.
-int largestChannelDifference (const juce::Image& a, const juce::Image& b)
-{
-    int largest = 0;
-    for (int y = 0; y < a.getHeight(); ++y)
-        for (int x = 0; x < a.getWidth(); ++x)
-        {
-            const auto p = a.getPixelAt (x, y), q = b.getPixelAt (x, y);
-            largest = juce::jmax (largest, std::abs (p.getRed() - q.getRed()), std::abs (p.getGreen() - q.getGreen()),
-                                  std::abs (p.getBlue() - q.getBlue()));
-        }
-    return largest;
-}
-
 // Pages that keep the window's backdrop in their own static layer are opaque, and the window
 // looks as it did when the page was drawn transparent over the editor's backdrop. (The Filter
 // page is left out: its character display follows the wall clock between two snapshots.)

@@ -311,22 +311,12 @@ TEST (PageKnobModulation, ArcRules)
     }
 }
 
-// Counts the repaints a component asks for (a cached image is told of every one).
-struct RepaintCounter : juce::CachedComponentImage
-{
-    void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { return ++count, true; }
-    bool invalidate (const juce::Rectangle<int>&) override { return ++count, true; }
-    void releaseResources() override {}
-    int count = 0;
-};
-
 TEST (PageKnobModulation, StoresAndRepaintsOnlyOnARealMove)
 {
     PageKnob knob ("DEPTH", juce::Colours::green, Style::Percent);
     knob.setBounds (0, 0, 80, 100);
     knob.setVisible (true);
-    auto* counter = new RepaintCounter();
+    auto* counter = new editortest::RepaintCounter();
     knob.setCachedComponentImage (counter);
     counter->count = 0;
 
