@@ -45,6 +45,10 @@ SolvaneOrvinXAudioProcessorEditor::SolvaneOrvinXAudioProcessorEditor (SolvaneOrv
     configureControls();
     addChildrenInStackingOrder();
     handBackdropToPages();
+    // The buttons change only on a press, a hover or a state change, each of which repaints
+    // them: between those a frame blends their last picture instead of drawing them afresh.
+    for (auto* button : styledButtons())
+        button->setBufferedToImage (true);
 
     aboutPanel = std::make_unique<AboutOverlay> (*this);
     addAndMakeVisible (*aboutPanel);
