@@ -95,17 +95,23 @@ void EditorPage::updateOpacity()
 void EditorPage::drawStaticLayer (juce::Graphics& g, LayerCache& cache, std::uint64_t key,
                                   const std::function<void (juce::Graphics&)>& paintLayer)
 {
+    drawStaticLayer (g, cache, getLocalBounds(), key, paintLayer);
+}
+
+void EditorPage::drawStaticLayer (juce::Graphics& g, LayerCache& cache, juce::Rectangle<int> area, std::uint64_t key,
+                                  const std::function<void (juce::Graphics&)>& paintLayer)
+{
     cache.setOpaque (isOpaque());
     if (!isOpaque())
     {
-        cache.draw (g, getLocalBounds(), key, paintLayer);
+        cache.draw (g, area, key, paintLayer);
         return;
     }
 
     // The page's own key and the backdrop's, mixed so that a change of either draws again.
     const auto backdropKey = backdrop.key != nullptr ? backdrop.key() : 0;
     const auto mixed = key ^ (backdropKey * 0x9E3779B97F4A7C15ull);
-    cache.draw (g, getLocalBounds(), mixed,
+    cache.draw (g, area, mixed,
                 [this, &paintLayer] (juce::Graphics& layer)
                 {
                     {

@@ -66,9 +66,12 @@ protected:
     // Called once by a page whose static layer covers its whole area: from then on, with a
     // backdrop set, drawStaticLayer keeps the backdrop in the layer and the page is opaque.
     void drawBackdropUnderStaticLayer();
-    // Draws the page's static layer from `cache` (see LayerCache::draw): over the backdrop and
-    // opaque where the page draws the backdrop, transparent otherwise.
+    // Draws the page's static layer from `cache` (see LayerCache::draw) over the page, or over
+    // `area` alone: over the backdrop and opaque where the page draws the backdrop, transparent
+    // otherwise.
     void drawStaticLayer (juce::Graphics& g, LayerCache& cache, std::uint64_t key,
+                          const std::function<void (juce::Graphics&)>& paintLayer);
+    void drawStaticLayer (juce::Graphics& g, LayerCache& cache, juce::Rectangle<int> area, std::uint64_t key,
                           const std::function<void (juce::Graphics&)>& paintLayer);
 
     SolvaneOrvinXAudioProcessor& processorRef;

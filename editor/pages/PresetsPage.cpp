@@ -120,6 +120,13 @@ PresetsPage::PresetsPage (SolvaneOrvinXAudioProcessorEditor& editor, SolvaneOrvi
         addAndMakeVisible (child);
     for (auto* button : buttons())
         addAndMakeVisible (button);
+    // Between the changes that repaint them (a press, a hover, a new list), these keep their
+    // last picture in an image.
+    for (auto* button : buttons())
+        button->setBufferedToImage (true);
+    for (juce::Component* kept : {static_cast<juce::Component*> (&sourceBox), static_cast<juce::Component*> (&browserCategoryBox),
+                                  static_cast<juce::Component*> (&presetList)})
+        kept->setBufferedToImage (true);
 
     refreshCategories();
     rebuildPresetList (false);
@@ -411,11 +418,27 @@ void PresetsPage::resized()
 
 void PresetsPage::paint (juce::Graphics& g)
 {
-    // Background, panels, captions and the list frame change only with the page's size.
-    drawStaticLayer (g, staticLayer, 0, [this] (juce::Graphics& layer) { paintStaticLayer (layer); });
+    // The two panels of the current sound change with the sound: their area is kept in an image
+    // of its own, with the page's static drawing under the values, per state of the sound.
+    const auto record = processorRef.captureCurrentPresetData();
+    const auto name = processorRef.getCurrentPresetName();
+    const auto category = processorRef.getCurrentPresetCategory();
+    const auto isFactory = processorRef.isCurrentPresetFactory();
+    const auto soundArea = summaryBounds.getUnion (snapshotBounds).expanded (summaryRepaintMargin);
+    drawStaticLayer (g, soundLayer, soundArea, soundKey (name, isFactory, category, record),
+                     [&] (juce::Graphics& layer)
+                     {
+                         paintStaticLayer (layer);
+                         drawCurrentPresetSummaryValues (layer, summaryBounds, name, isFactory, category, record);
+                         drawEngineSnapshotValues (layer, snapshotBounds, record);
+                     });
 
-    drawCurrentPresetSummary (g, summaryBounds);
-    drawEngineSnapshot (g, snapshotBounds);
+    // Background, panels, captions and the list frame change only with the page's size.
+    {
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.excludeClipRegion (soundArea);
+        drawStaticLayer (g, staticLayer, 0, [this] (juce::Graphics& layer) { paintStaticLayer (layer); });
+    }
 
     const auto footerHeight = juce::jmin (22, juce::jmax (0, browserBounds.getHeight() - 24));
     const juce::Rectangle<int> footer (browserBounds.getX() + innerSide, browserBounds.getBottom() - 12 - footerHeight,
@@ -465,15 +488,33 @@ void PresetsPage::drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, co
     drawPresetModule (g, bounds, title, subtitle, accent);
 }
 
-void PresetsPage::drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds) const
+std::uint64_t PresetsPage::soundKey (const juce::String& name, bool isFactory, const juce::String& category,
+                                     const SolvaneOrvinXPresetData& record)
 {
-    drawCurrentPresetSummaryValues (g, bounds, processorRef.getCurrentPresetName(), processorRef.isCurrentPresetFactory(),
-                                    processorRef.getCurrentPresetCategory(), processorRef.captureCurrentPresetData());
-}
-
-void PresetsPage::drawEngineSnapshot (juce::Graphics& g, juce::Rectangle<int> bounds) const
-{
-    drawEngineSnapshotValues (g, bounds, processorRef.captureCurrentPresetData());
+    // Every text and level the two panels show.
+    std::uint64_t key = 1469598103934665603ull;
+    const auto mix = [&key] (std::uint64_t v) { key = (key ^ v) * 1099511628211ull; };
+    const auto mixText = [&mix] (const juce::String& text) { mix (static_cast<std::uint64_t> (text.hashCode64())); };
+    mixText (name);
+    mixText (currentPresetSecondLine (isFactory, category, record.mainEnsembleCore));
+    for (const auto& row : currentPresetSummaryRows (record))
+    {
+        mixText (row.label);
+        mixText (row.value);
+    }
+    for (const auto& row : engineSnapshotRows (record))
+    {
+        mixText (row.label);
+        mixText (row.value);
+    }
+    for (const auto& bar : engineSnapshotBars (record))
+    {
+        mixText (bar.label);
+        mixText (formatPercent (bar.value));
+        mix (static_cast<std::uint64_t> (std::llround (static_cast<double> (bar.value) * 65536.0)));
+        mix (bar.colour.getARGB());
+    }
+    return key;
 }
 
 SolvaneOrvinXPresetData PresetsPage::pickCuratedBase()

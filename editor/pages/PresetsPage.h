@@ -62,8 +62,9 @@ private:
     void drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                      juce::Colour accent) const;
     // What the two summary panels show of the current sound; their panels are in the static layer.
-    void drawCurrentPresetSummary (juce::Graphics& g, juce::Rectangle<int> bounds) const;
-    void drawEngineSnapshot (juce::Graphics& g, juce::Rectangle<int> bounds) const;
+    // What the current-sound panels show, as the key of their kept image.
+    static std::uint64_t soundKey (const juce::String& name, bool isFactory, const juce::String& category,
+                                   const SolvaneOrvinXPresetData& record);
     void paintStaticLayer (juce::Graphics& g) const;
 
     std::array<juce::TextButton*, 7> buttons() noexcept;
@@ -90,6 +91,8 @@ private:
     juce::Rectangle<int> summaryBounds;
     juce::Rectangle<int> snapshotBounds;
     LayerCache staticLayer;
+    // The current-sound panels with their values.
+    LayerCache soundLayer;
 
     // Varies the curated pick between pages made in the same millisecond.
     const std::uint32_t instanceSalt;

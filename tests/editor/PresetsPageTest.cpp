@@ -492,3 +492,21 @@ TEST (PresetSearch, MatchesTrimmedLowerCaseAcrossTheJoiningSpace)
     for (const auto& c : cases)
         EXPECT_EQ (solvane::presetMatchesSearch ("Silk Horizon", "Pads", c.needle), c.matches) << c.needle;
 }
+
+// The current-sound panels are kept in an image per state of the sound: a new sound draws them
+// afresh, the same picture as a browser that only ever showed the new sound.
+TEST_F (PresetBrowser, TheCurrentSoundPanelsFollowTheSound)
+{
+    const auto soundPanels = [this] (PresetsPage& page)
+    {
+        const auto area = Access::summaryBounds (page).getUnion (Access::snapshotBounds (page));
+        return PixelProbe (page).getImage().getClippedImage (area).createCopy();
+    };
+
+    const auto first = soundPanels (openBrowser());
+    processor->loadFactoryPreset (3);
+    ASSERT_NE (processor->getCurrentPresetName(), processor->getPresetData (0).name);
+    const auto followed = soundPanels (EditorTestAccess::presetsPage (*editor));
+    EXPECT_FALSE (sameImage (followed, first));
+    EXPECT_TRUE (sameImage (followed, soundPanels (openBrowser())));
+}
