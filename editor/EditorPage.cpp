@@ -30,6 +30,9 @@ void EditorPage::attachButton (const char* parameterId, juce::Button& button)
 {
     buttonAttachments.push_back (
         std::make_unique<ButtonAttachment> (processorRef.getValueTreeState(), juce::String (parameterId), button));
+    // A switch changes only with its state or the pointer, both of which repaint it: between
+    // those a frame blends its last picture.
+    button.setBufferedToImage (true);
 }
 
 void EditorPage::attachComboBox (const char* parameterId, juce::ComboBox& box)
