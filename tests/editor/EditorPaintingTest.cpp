@@ -191,8 +191,13 @@ TEST_F (EditorPainting, TheKeptBackdropFollowsPageSizeAndPixelScale)
     };
     const auto background = paintBackgroundOnly (1180, 772);
     EXPECT_TRUE (emblemBrighter (paintEditorOnly (e), background, 1.0f));
+    // The Fx page drawn transparent, so that the editor paints the whole window: no emblem.
     e.setActivePage (Page::fx);
-    EXPECT_FALSE (sameRowsFrom (paintEditorOnly (e), background, 0));
+    auto& fx = EditorTestAccess::fxPage (e);
+    const auto pageBackdrop = fx.getBackdrop();
+    fx.setBackdrop ({});
+    EXPECT_TRUE (sameRowsFrom (paintEditorOnly (e), background, 56));
+    fx.setBackdrop (pageBackdrop);
     e.setActivePage (Page::main);
     EXPECT_TRUE (emblemBrighter (paintEditorOnly (e), background, 1.0f));
 
