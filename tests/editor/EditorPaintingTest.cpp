@@ -214,3 +214,22 @@ TEST_F (EditorPainting, TheKeptBackdropFollowsPageSizeAndPixelScale)
     // Left of the left orb's circle, outside the emblem.
     EXPECT_EQ (large.getPixelAt (2 * 40, 2 * (52 + 250)), background2x.getPixelAt (2 * 40, 2 * (52 + 250)));
 }
+
+TEST (WholePixelsInside, KeepsOnlyPixelsTheAreaCoversWhole)
+{
+    const struct
+    {
+        juce::Rectangle<float> area;
+        juce::Rectangle<int> expected;
+    } cases[] = {
+        {{0.0f, 52.0f, 1180.0f, 720.0f}, {0, 52, 1180, 720}},
+        {{0.0f, 104.0f, 2360.0f, 1440.0f}, {0, 104, 2360, 1440}},
+        // A transform's rounding error loses no row.
+        {{0.0f, 51.9999f, 1180.0002f, 720.0001f}, {0, 52, 1180, 720}},
+        // A scaled window: the part-covered edge pixels stay the editor's.
+        {{0.5f, 44.04f, 999.4f, 610.2f}, {1, 45, 998, 609}},
+        {{10.2f, 10.2f, 0.5f, 0.5f}, {11, 11, 0, 0}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ (solvane::wholePixelsInside (c.area), c.expected) << c.area.toString();
+}
