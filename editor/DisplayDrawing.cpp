@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 namespace solvane
 {
@@ -310,9 +311,8 @@ void paintFrameBackdrop (juce::Graphics& g, juce::Rectangle<float> bounds, juce:
     g.fillRoundedRectangle (plot, 6.0f);
 }
 
-// Grid, borders, level bar and caption: thin strokes and text drawn over the backdrop.
-void paintFrameOverlay (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float p, float q,
-                        const juce::String& caption)
+// Grid, borders and the level bar's track: thin strokes over the backdrop.
+void paintFrameLines (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float p, float q)
 {
     const auto x = bounds.getX();
     const auto y = bounds.getY();
@@ -338,6 +338,15 @@ void paintFrameOverlay (juce::Graphics& g, juce::Rectangle<float> bounds, juce::
     {
         g.setColour (juce::Colours::white.withAlpha (0.04f));
         g.fillRoundedRectangle (track, 1.25f);
+    }
+}
+
+// The level bar's fill and the caption, drawn over the lines.
+void paintFrameLevel (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float q, const juce::String& caption)
+{
+    const auto track = premiumDisplayLevelTrack (bounds);
+    if (!track.isEmpty())
+    {
         g.setColour (c.withAlpha (0.20f + 0.52f * q));
         g.fillRoundedRectangle (track.withWidth (track.getWidth() * q), 1.25f);
     }
@@ -345,6 +354,14 @@ void paintFrameOverlay (juce::Graphics& g, juce::Rectangle<float> bounds, juce::
     g.setFont (juce::Font (8.4f));
     g.setColour (juce::Colours::white.withAlpha (0.35f + 0.1f * q));
     g.drawFittedText (caption, premiumDisplayCaptionBox (bounds), juce::Justification::centredRight, 1);
+}
+
+// Grid, borders, level bar and caption: thin strokes and text drawn over the backdrop.
+void paintFrameOverlay (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float p, float q,
+                        const juce::String& caption)
+{
+    paintFrameLines (g, bounds, c, p, q);
+    paintFrameLevel (g, bounds, c, q, caption);
 }
 } // namespace
 
@@ -390,7 +407,7 @@ juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectang
     const auto p = unit (activity);
     const auto q = unit (level);
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const auto region = bounds.withHeight (bounds.getHeight() + 2.5f).getSmallestIntegerContainer();
+    const auto region = premiumDisplayRegion (bounds);
     // A level within one step of the cached one keeps the cached fills.
     const auto levelStep = std::abs (q * PremiumDisplayCache::levelSteps - cache.levelStep) < 1.0f
                                ? cache.levelStep
@@ -410,7 +427,12 @@ juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectang
         backdrop.addTransform (juce::AffineTransform::translation (-region.getPosition().toFloat()).scaled (scale));
         paintFrameBackdrop (backdrop, bounds, c, p, levelStep / PremiumDisplayCache::levelSteps);
     }
-    g.drawImageTransformed (cache.image, juce::AffineTransform::scale (1.0f / scale).translated (region.getPosition().toFloat()));
+    {
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.setOpacity (1.0f);
+        g.drawImageTransformed (cache.image,
+                                juce::AffineTransform::scale (1.0f / scale).translated (region.getPosition().toFloat()));
+    }
     paintFrameOverlay (g, bounds, c, p, q, caption);
     return premiumDisplayPlotArea (bounds);
 }
@@ -477,6 +499,51 @@ juce::Image::BitmapData clearedCanvas (juce::Image& canvas, juce::Rectangle<int>
     return juce::Image::BitmapData (canvas, juce::Image::BitmapData::readWrite);
 }
 
+// Every strand of a smoke field, in drawing order, with its strokes.
+struct SmokeStrands
+{
+    std::array<SmokeStrandPoints, 6 * 8> points;
+    std::array<SmokeStrandStroke, 6 * 8> strokes;
+    size_t count = 0;
+};
+
+void buildStrands (SmokeStrands& strands, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase, float level,
+                   int style)
+{
+    const auto field = fieldState (phase, level, style);
+    strands.count = 0;
+    for (int i = 0; i < static_cast<int> (layers.size()); ++i)
+    {
+        const auto& layer = layers[static_cast<size_t> (i)];
+        const auto state = layerState (layer, i, field);
+        const auto base = layerBaseColour (field, layer, i);
+        for (int j = 0; j < state.strands; ++j, ++strands.count)
+        {
+            strandPoints (field, state, j, plot, strands.points[strands.count].data());
+            strands.strokes[strands.count] = strandStroke (field, state, base, j);
+        }
+    }
+}
+
+// Rasterises the strands' glows (or cores) at `scale` pixels per unit, with `origin` at the
+// canvas's top-left.
+void rasteriseStrands (juce::Image::BitmapData& canvas, const SmokeStrands& strands, juce::Point<float> origin, float scale,
+                       bool glows)
+{
+    SmokeStrandPoints scaled;
+    for (size_t s = 0; s < strands.count; ++s)
+    {
+        const auto& points = strands.points[s];
+        for (size_t k = 0; k < points.size(); ++k)
+            scaled[k] = (points[k] - origin) * scale;
+        const auto& stroke = strands.strokes[s];
+        if (glows)
+            rasteriseStrand (canvas, scaled, stroke.glowWidth * scale, stroke.glow);
+        else
+            rasteriseStrand (canvas, scaled, stroke.coreWidth * scale, stroke.core);
+    }
+}
+
 // The strands are graphs of x, so each stroke is rasterised column by column into an image: the
 // same picture as stroking 96 paths, several times cheaper. The wide, faint glows go into an
 // image of half the device resolution (a soft band loses nothing by it) under the cores.
@@ -492,32 +559,90 @@ void paintSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const Prem
     {
         auto glowPixels = clearedCanvas (glowCanvas, area, glowScale);
         auto corePixels = clearedCanvas (coreCanvas, area, scale);
-        const auto field = fieldState (phase, level, style);
-        SmokeStrandPoints points;
-        SmokeStrandPoints scaled;
-        for (int i = 0; i < static_cast<int> (layers.size()); ++i)
-        {
-            const auto& layer = layers[static_cast<size_t> (i)];
-            const auto state = layerState (layer, i, field);
-            const auto base = layerBaseColour (field, layer, i);
-            for (int j = 0; j < state.strands; ++j)
-            {
-                strandPoints (field, state, j, plot, points.data());
-                const auto stroke = strandStroke (field, state, base, j);
-                for (size_t k = 0; k < points.size(); ++k)
-                    scaled[k] = (points[k] - origin) * glowScale;
-                rasteriseStrand (glowPixels, scaled, stroke.glowWidth * glowScale, stroke.glow);
-                for (size_t k = 0; k < points.size(); ++k)
-                    scaled[k] = (points[k] - origin) * scale;
-                rasteriseStrand (corePixels, scaled, stroke.coreWidth * scale, stroke.core);
-            }
-        }
+        SmokeStrands strands;
+        buildStrands (strands, plot, layers, phase, level, style);
+        rasteriseStrands (glowPixels, strands, origin, glowScale, true);
+        rasteriseStrands (corePixels, strands, origin, scale, false);
     }
     juce::Graphics::ScopedSaveState saved (g);
     g.reduceClipRegion (area);
+    // An image is drawn at the opacity of the current colour: at full opacity, as the strands were.
+    g.setOpacity (1.0f);
     g.setImageResamplingQuality (juce::Graphics::mediumResamplingQuality);
     g.drawImageTransformed (glowCanvas, juce::AffineTransform::scale (1.0f / glowScale).translated (origin));
     g.drawImageTransformed (coreCanvas, juce::AffineTransform::scale (1.0f / scale).translated (origin));
+}
+
+// Premultiplied ARGB pixels `from` mixed towards `to` by weight / 256 into `out` (all one size).
+void mixPixels (const juce::Image::BitmapData& from, const juce::Image::BitmapData& to, juce::Image::BitmapData& out,
+                juce::uint32 weight)
+{
+    const auto keep = 256u - weight;
+    for (int y = 0; y < out.height; ++y)
+    {
+        const auto* a = reinterpret_cast<const juce::uint32*> (from.getLinePointer (y));
+        const auto* b = reinterpret_cast<const juce::uint32*> (to.getLinePointer (y));
+        auto* o = reinterpret_cast<juce::uint32*> (out.getLinePointer (y));
+        for (int x = 0; x < out.width; ++x)
+        {
+            // Two channels per multiply, each in its own 16 bits.
+            const auto even = ((a[x] & 0x00ff00ffu) * keep + (b[x] & 0x00ff00ffu) * weight + 0x00800080u) >> 8;
+            const auto odd = ((a[x] >> 8) & 0x00ff00ffu) * keep + ((b[x] >> 8) & 0x00ff00ffu) * weight + 0x00800080u;
+            o[x] = (even & 0x00ff00ffu) | (odd & 0xff00ff00u);
+        }
+    }
+}
+
+// Blends `source` scaled up twice over `dest`, sampled as the renderer's medium-quality
+// resampling samples it (bilinear, pixel centres aligned, edges clamped); fully transparent
+// samples are skipped.
+void blendDoubled (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest)
+{
+    struct Tap
+    {
+        int low, high;
+        juce::uint32 weight;
+    };
+    // Destination pixel i samples source position i / 2 - 1 / 4: pixels low and high, high weighted
+    // 192 / 256 for even i, 64 / 256 for odd.
+    const auto taps = [] (int i, int last)
+    {
+        const auto low = i % 2 == 0 ? i / 2 - 1 : i / 2;
+        return Tap{juce::jlimit (0, last, low), juce::jlimit (0, last, low + 1), i % 2 == 0 ? 192u : 64u};
+    };
+    std::vector<Tap> columns (static_cast<size_t> (dest.width));
+    for (int x = 0; x < dest.width; ++x)
+        columns[static_cast<size_t> (x)] = taps (x, source.width - 1);
+
+    for (int y = 0; y < dest.height; ++y)
+    {
+        const auto row = taps (y, source.height - 1);
+        const auto* upper = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.low));
+        const auto* lower = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.high));
+        auto* out = reinterpret_cast<juce::PixelARGB*> (dest.getLinePointer (y));
+        const auto fy = row.weight;
+        for (int x = 0; x < dest.width; ++x)
+        {
+            const auto& column = columns[static_cast<size_t> (x)];
+            const juce::uint32 p[4] = {upper[column.low], upper[column.high], lower[column.high], lower[column.low]};
+            if ((p[0] | p[1] | p[2] | p[3]) == 0)
+                continue;
+            const auto fx = column.weight;
+            const juce::uint32 w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), fx * fy, (256 - fx) * fy};
+            juce::uint32 c[4] = {256 * 128, 256 * 128, 256 * 128, 256 * 128};
+            for (int k = 0; k < 4; ++k)
+            {
+                const auto* bytes = reinterpret_cast<const juce::uint8*> (&p[k]);
+                for (int b = 0; b < 4; ++b)
+                    c[b] += w[k] * bytes[b];
+            }
+            juce::uint32 sample = 0;
+            auto* sampleBytes = reinterpret_cast<juce::uint8*> (&sample);
+            for (int b = 0; b < 4; ++b)
+                sampleBytes[b] = static_cast<juce::uint8> (c[b] >> 16);
+            out[x].blend (*reinterpret_cast<const juce::PixelARGB*> (&sample));
+        }
+    }
 }
 } // namespace
 
@@ -533,5 +658,109 @@ void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, cons
                             float level, int style, PremiumDisplayCache& cache)
 {
     paintSmokeField (g, plot, layers, phase, level, style, cache.glowCanvas, cache.coreCanvas);
+}
+
+juce::Rectangle<int> premiumDisplayRegion (juce::Rectangle<float> bounds)
+{
+    // The border's stroke reaches a little outside the bounds, the shadow 2.5 units below them.
+    return bounds.withHeight (bounds.getHeight() + 2.5f).expanded (1.0f).getSmallestIntegerContainer();
+}
+
+struct PremiumDisplayComposer
+{
+    // Draws the frame's level-independent part (what lies under it, backdrop, grid, borders and
+    // the level track) at silence and at full level, when what it shows has changed.
+    static void keepFrames (const PremiumDisplayContent& d, PremiumDisplayCache& cache, juce::Rectangle<int> region, float scale,
+                            juce::Point<int> size, const std::function<void (juce::Graphics&)>& paintUnderneath)
+    {
+        const auto p = unit (d.activity);
+        const auto underneath = paintUnderneath != nullptr;
+        if (cache.silentFrame.getWidth() == size.x && cache.silentFrame.getHeight() == size.y && cache.bounds == d.bounds &&
+            cache.scale == scale && cache.colour == d.colour && cache.activity == p && cache.underneath == underneath)
+            return;
+        cache.bounds = d.bounds;
+        cache.scale = scale;
+        cache.colour = d.colour;
+        cache.activity = p;
+        cache.underneath = underneath;
+        for (auto [frame, q] : {std::pair (&cache.silentFrame, 0.0f), std::pair (&cache.loudFrame, 1.0f)})
+        {
+            *frame = juce::Image (juce::Image::ARGB, size.x, size.y, true, juce::SoftwareImageType());
+            juce::Graphics g (*frame);
+            g.addTransform (juce::AffineTransform::translation (-region.getPosition().toFloat()).scaled (scale));
+            if (underneath)
+            {
+                const juce::Graphics::ScopedSaveState saved (g);
+                g.reduceClipRegion (region);
+                paintUnderneath (g);
+            }
+            paintFrameBackdrop (g, d.bounds, d.colour, p, q);
+            paintFrameLines (g, d.bounds, d.colour, p, q);
+        }
+    }
+
+    static juce::Rectangle<float> draw (juce::Graphics& g, const PremiumDisplayContent& d, PremiumDisplayCache& cache,
+                                        const std::function<void (juce::Graphics&)>& paintUnderneath)
+    {
+        if (d.bounds.getWidth() <= 0.0f || d.bounds.getHeight() <= 0.0f)
+            return {};
+        const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
+        if (!(scale > 0.0f))
+            return {};
+        const auto region = premiumDisplayRegion (d.bounds);
+        const juce::Point<int> size (
+            juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (region.getWidth()) * scale))),
+            juce::jmax (1, static_cast<int> (std::ceil (static_cast<float> (region.getHeight()) * scale))));
+        keepFrames (d, cache, region, scale, size, paintUnderneath);
+
+        const auto q = unit (d.level);
+        if (cache.composite.getWidth() != size.x || cache.composite.getHeight() != size.y)
+            cache.composite = juce::Image (juce::Image::ARGB, size.x, size.y, false, juce::SoftwareImageType());
+        {
+            const juce::Image::BitmapData silent (cache.silentFrame, juce::Image::BitmapData::readOnly);
+            const juce::Image::BitmapData loud (cache.loudFrame, juce::Image::BitmapData::readOnly);
+            juce::Image::BitmapData out (cache.composite, juce::Image::BitmapData::writeOnly);
+            mixPixels (silent, loud, out, static_cast<juce::uint32> (juce::roundToInt (q * 256.0f)));
+        }
+        {
+            juce::Graphics composite (cache.composite);
+            composite.addTransform (juce::AffineTransform::translation (-region.getPosition().toFloat()).scaled (scale));
+            paintFrameLevel (composite, d.bounds, d.colour, q, d.caption);
+        }
+
+        const auto plot = premiumDisplayPlotArea (d.bounds);
+        const auto area = plot.toNearestInt();
+        const auto device = juce::Rectangle<int> (juce::roundToInt (static_cast<float> (area.getX() - region.getX()) * scale),
+                                                  juce::roundToInt (static_cast<float> (area.getY() - region.getY()) * scale),
+                                                  static_cast<int> (std::ceil (static_cast<float> (area.getWidth()) * scale)),
+                                                  static_cast<int> (std::ceil (static_cast<float> (area.getHeight()) * scale)))
+                                .getIntersection (cache.composite.getBounds());
+        if (!area.isEmpty() && !device.isEmpty())
+        {
+            const auto glowScale = 0.5f * scale;
+            auto glow = clearedCanvas (cache.glowCanvas, area, glowScale);
+            juce::Image::BitmapData core (cache.composite, device.getX(), device.getY(), device.getWidth(), device.getHeight(),
+                                          juce::Image::BitmapData::readWrite);
+            // The glows' canvas is blended under the cores, which go straight into the composed frame.
+            SmokeStrands strands;
+            buildStrands (strands, plot, d.layers, d.phase, d.level, d.style);
+            const auto origin = area.getPosition().toFloat();
+            rasteriseStrands (glow, strands, origin, glowScale, true);
+            blendDoubled (glow, core);
+            rasteriseStrands (core, strands, origin, scale, false);
+        }
+
+        const juce::Graphics::ScopedSaveState saved (g);
+        g.setOpacity (1.0f);
+        g.drawImageTransformed (cache.composite,
+                                juce::AffineTransform::scale (1.0f / scale).translated (region.getPosition().toFloat()));
+        return plot;
+    }
+};
+
+juce::Rectangle<float> drawPremiumDisplay (juce::Graphics& g, const PremiumDisplayContent& content, PremiumDisplayCache& cache,
+                                           const std::function<void (juce::Graphics&)>& paintUnderneath)
+{
+    return PremiumDisplayComposer::draw (g, content, cache, paintUnderneath);
 }
 } // namespace solvane

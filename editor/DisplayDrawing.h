@@ -3,6 +3,7 @@
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <array>
+#include <functional>
 #include <utility>
 
 namespace solvane
@@ -37,11 +38,16 @@ class PremiumDisplayCache
 public:
     static constexpr float levelSteps = 16.0f;
 
+    // Forgets every kept image, so the next paint draws the frame's fills and what lies under
+    // them again.
+    void clear() { *this = {}; }
+
 private:
     friend juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics&, juce::Rectangle<float>, juce::Colour, float, float,
                                                            const juce::String&, PremiumDisplayCache&);
     friend void drawPremiumSmokeField (juce::Graphics&, juce::Rectangle<float>, const PremiumSmokeLayers&, float, float, int,
                                        PremiumDisplayCache&);
+    friend struct PremiumDisplayComposer;
     juce::Image image;
     juce::Rectangle<float> bounds;
     float scale = 0.0f;
@@ -50,12 +56,40 @@ private:
     float levelStep = -1.0f;
     juce::Image glowCanvas;
     juce::Image coreCanvas;
+    // drawPremiumDisplay's frame at silence and at full level, and the frame it composes from them.
+    juce::Image silentFrame, loudFrame, composite;
+    bool underneath = false;
 };
 
 // The same frame, with its fills kept in the cache between paints.
 juce::Rectangle<float> drawPremiumDisplayFrame (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour colour,
                                                 float activity, float level, const juce::String& caption,
                                                 PremiumDisplayCache& cache);
+
+// Everything a display shows in one frame: its frame and its smoke field.
+struct PremiumDisplayContent
+{
+    juce::Rectangle<float> bounds;
+    juce::Colour colour;
+    float activity = 0.0f;
+    float level = 0.0f;
+    juce::String caption;
+    PremiumSmokeLayers layers;
+    float phase = 0.0f;
+    int style = 0;
+};
+
+// The frame and the smoke field of drawPremiumDisplayFrame and drawPremiumSmokeField, composed in
+// one image at the screen's pixel scale and drawn with one blend. The frame is kept at silence and
+// at full level (drawn again when its size, scale, colour or activity changes) and mixed per paint
+// for the level. When `paintUnderneath` is given, it paints what lies under the display's region
+// into the kept frames, and the caller leaves that region out of its own drawing. Returns the plot
+// rectangle (empty when the bounds are empty).
+juce::Rectangle<float> drawPremiumDisplay (juce::Graphics& g, const PremiumDisplayContent& content, PremiumDisplayCache& cache,
+                                           const std::function<void (juce::Graphics&)>& paintUnderneath = nullptr);
+
+// The whole-unit area a display of these bounds covers, its shadow included.
+juce::Rectangle<int> premiumDisplayRegion (juce::Rectangle<float> bounds);
 
 // The plot rectangle that drawPremiumDisplayFrame returns for these bounds.
 juce::Rectangle<float> premiumDisplayPlotArea (juce::Rectangle<float> bounds);

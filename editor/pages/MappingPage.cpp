@@ -81,7 +81,9 @@ void MappingPage::advanceAnimation()
 void MappingPage::resized()
 {
     moduleBounds = mappingModuleGrid (getLocalBounds());
-    backdrop = {};
+    panels.invalidate();
+    for (auto& cache : displayCaches)
+        cache.clear();
     for (size_t i = 0; i < knobs.size(); ++i)
     {
         const auto module = static_cast<int> (i) / mappingKnobsPerModule;
@@ -92,28 +94,32 @@ void MappingPage::resized()
 
 void MappingPage::paint (juce::Graphics& g)
 {
-    const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    if (backdrop.isNull() || backdropScale != scale)
+    std::array<juce::Rectangle<int>, mappingModuleCount> regions;
+    for (int m = 0; m < mappingModuleCount; ++m)
+        regions[static_cast<size_t> (m)] = premiumDisplayRegion (getDisplayRectangle (m));
+    const auto paintPanels = [this] (juce::Graphics& layer) { paintBackdrop (layer); };
     {
-        backdropScale = scale;
-        backdrop = juce::Image (juce::Image::ARGB, juce::jmax (1, juce::roundToInt (static_cast<float> (getWidth()) * scale)),
-                                juce::jmax (1, juce::roundToInt (static_cast<float> (getHeight()) * scale)), true,
-                                juce::SoftwareImageType());
-        juce::Graphics backdropGraphics (backdrop);
-        backdropGraphics.addTransform (juce::AffineTransform::scale (scale));
-        paintBackdrop (backdropGraphics);
+        const juce::Graphics::ScopedSaveState saved (g);
+        for (const auto& region : regions)
+            g.excludeClipRegion (region);
+        panels.draw (g, getLocalBounds(), 0,
+                     [&] (juce::Graphics& layer)
+                     {
+                         for (const auto& region : regions)
+                             layer.excludeClipRegion (region);
+                         paintPanels (layer);
+                     });
     }
-    g.drawImageTransformed (backdrop, juce::AffineTransform::scale (1.0f / scale));
 
     const auto level = getOutputLevel();
     for (int m = 0; m < mappingModuleCount; ++m)
     {
         const auto& module = table.modules[static_cast<size_t> (m)];
         const auto values = getModuleValues (m);
-        const auto plot = drawPremiumDisplayFrame (g, getDisplayRectangle (m), module.colour, table.activity (m, values), level,
-                                                   module.caption, displayCaches[static_cast<size_t> (m)]);
-        drawPremiumSmokeField (g, plot, table.layers (m, values), animationPhase, level, module.style,
-                               displayCaches[static_cast<size_t> (m)]);
+        const PremiumDisplayContent content{
+            getDisplayRectangle (m), module.colour, table.activity (m, values), level, module.caption, table.layers (m, values),
+            animationPhase,          module.style};
+        drawPremiumDisplay (g, content, displayCaches[static_cast<size_t> (m)], paintPanels);
     }
 }
 
@@ -130,8 +136,9 @@ void MappingPage::visibilityChanged()
     // A hidden page keeps no images.
     if (!isVisible())
     {
-        backdrop = {};
-        displayCaches = {};
+        panels.invalidate();
+        for (auto& cache : displayCaches)
+            cache.clear();
     }
 }
 

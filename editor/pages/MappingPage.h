@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EditorPage.h"
+#include "LayerCache.h"
 #include "pages/MappingPageLayers.h"
 
 #include <array>
@@ -66,11 +67,10 @@ private:
     std::array<juce::Rectangle<int>, mappingModuleCount> moduleBounds{};
     std::array<std::atomic<float>*, mappingKnobCount> rawValues{};
     std::function<float()> outputLevelSource;
+    // The page's static layer (background and module panels, without the displays' regions, which
+    // the displays' own images carry), kept while the page shows, as are the displays' images.
     std::array<PremiumDisplayCache, mappingModuleCount> displayCaches;
-    // The page's static layers (background and module panels), kept while the page shows, as are
-    // the display caches.
-    juce::Image backdrop;
-    float backdropScale = 0.0f;
+    LayerCache panels;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MappingPage)
 };

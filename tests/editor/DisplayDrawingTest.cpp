@@ -221,16 +221,22 @@ TEST (SmokeField, StrokeWidthsAndAlphasGrowWithIntensityAndLevel)
 
 namespace
 {
-// The largest difference of any channel between two images, and the mean over all channels.
-std::pair<int, double> imageDifference (const juce::Image& a, const juce::Image& b)
+// The largest difference of any channel between two images, and the mean over all channels; with
+// `premultiplied`, of the channels as stored (so faint pixels weigh as little as they show).
+std::pair<int, double> imageDifference (const juce::Image& a, const juce::Image& b, bool premultiplied = false)
 {
     int largest = 0;
     double total = 0.0;
+    const auto pixel = [premultiplied] (const juce::Image& image, int x, int y)
+    {
+        const auto colour = image.getPixelAt (x, y);
+        return premultiplied ? juce::Colour (colour.getPixelARGB().getInARGBMaskOrder()) : colour;
+    };
     for (int y = 0; y < a.getHeight(); ++y)
         for (int x = 0; x < a.getWidth(); ++x)
         {
-            const auto p = a.getPixelAt (x, y);
-            const auto q = b.getPixelAt (x, y);
+            const auto p = pixel (a, x, y);
+            const auto q = pixel (b, x, y);
             for (const auto d :
                  {p.getAlpha() - q.getAlpha(), p.getRed() - q.getRed(), p.getGreen() - q.getGreen(), p.getBlue() - q.getBlue()})
             {
@@ -332,6 +338,138 @@ TEST (SmokeField, CachedCanvasesDrawTheSamePicture)
             solvane::drawPremiumSmokeField (g, plot, busyLayers(), phase, 0.5f, 4, cache);
         }
         EXPECT_TRUE (editortest::sameImage (image, renderSmoke (plot, phase, 0.5f, 4))) << phase;
+    }
+}
+} // namespace
+
+namespace
+{
+// What lies under a display: a panel-like translucent gradient over part of the image.
+void paintUnderlay (juce::Graphics& g)
+{
+    g.setGradientFill (
+        juce::ColourGradient (juce::Colour (0x9a203040), 0.0f, 0.0f, juce::Colour (0x40a0b0c0), 320.0f, 140.0f, false));
+    g.fillRoundedRectangle ({8.0f, 6.0f, 300.0f, 126.0f}, 12.0f);
+}
+
+juce::Image renderAtScale (float scale, const std::function<void (juce::Graphics&)>& paint)
+{
+    auto image = blankImage (juce::roundToInt (320 * scale), juce::roundToInt (140 * scale));
+    juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
+    paint (g);
+    return image;
+}
+
+TEST (ComposedDisplay, DrawsTheFrameAndSmokeFieldPicture)
+{
+    const juce::Rectangle<float> bounds (20, 20, 280, 92);
+    for (const bool underneath : {false, true})
+        for (float scale : {1.0f, 2.0f})
+        {
+            // One cache across the levels: the kept frames are mixed for each level.
+            solvane::PremiumDisplayCache cache;
+            for (float level : {0.0f, 0.3f, 0.52f, 1.0f, 2.0f})
+            {
+                SCOPED_TRACE (testing::Message() << "underneath " << underneath << " scale " << scale << " level " << level);
+                const solvane::PremiumDisplayContent content{bounds,    juce::Colour (accent), 0.4f,         level,
+                                                             "CAPTION", busyLayers(),          7.0f + level, 5};
+                const auto composed = renderAtScale (scale,
+                                                     [&] (juce::Graphics& g)
+                                                     {
+                                                         std::function<void (juce::Graphics&)> under;
+                                                         if (underneath)
+                                                         {
+                                                             // The caller leaves the display's region out of its own drawing.
+                                                             const juce::Graphics::ScopedSaveState saved (g);
+                                                             g.excludeClipRegion (solvane::premiumDisplayRegion (bounds));
+                                                             paintUnderlay (g);
+                                                             under = paintUnderlay;
+                                                         }
+                                                         EXPECT_EQ (solvane::drawPremiumDisplay (g, content, cache, under),
+                                                                    solvane::premiumDisplayPlotArea (bounds));
+                                                     });
+                const auto separate =
+                    renderAtScale (scale,
+                                   [&] (juce::Graphics& g)
+                                   {
+                                       if (underneath)
+                                           paintUnderlay (g);
+                                       const auto plot = solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), 0.4f,
+                                                                                           level, "CAPTION");
+                                       solvane::drawPremiumSmokeField (g, plot, busyLayers(), 7.0f + level, level, 5);
+                                   });
+                const auto [largest, mean] = imageDifference (composed, separate, true);
+                EXPECT_LE (largest, 6);
+                EXPECT_LT (mean, 0.5);
+            }
+        }
+}
+
+TEST (ComposedDisplay, EmptyBoundsDrawNothing)
+{
+    solvane::PremiumDisplayCache cache;
+    auto image = blankImage();
+    {
+        juce::Graphics g (image);
+        const solvane::PremiumDisplayContent content{
+            {10, 10, 0, 50}, juce::Colour (accent), 1.0f, 1.0f, "X", busyLayers(), 3.0f, 2};
+        EXPECT_TRUE (solvane::drawPremiumDisplay (g, content, cache, paintUnderlay).isEmpty());
+    }
+    EXPECT_TRUE (isBlank (image));
+}
+
+TEST (ComposedDisplay, ActivityAndColourChangesRedrawTheKeptFrame)
+{
+    const juce::Rectangle<float> bounds (20, 20, 280, 92);
+    solvane::PremiumDisplayCache cache;
+    const auto render = [&] (float activity, juce::Colour colour, solvane::PremiumDisplayCache& c)
+    {
+        return renderAtScale (
+            1.0f,
+            [&] (juce::Graphics& g) {
+                solvane::drawPremiumDisplay (g, {bounds, colour, activity, 0.5f, "CAPTION", busyLayers(), 2.0f, 1}, c);
+            });
+    };
+    for (const auto& [activity, colour] : {std::pair (0.2f, juce::Colour (accent)), std::pair (0.9f, juce::Colour (accent)),
+                                           std::pair (0.9f, juce::Colour (0xff3080c0))})
+    {
+        solvane::PremiumDisplayCache fresh;
+        EXPECT_TRUE (editortest::sameImage (render (activity, colour, cache), render (activity, colour, fresh)));
+    }
+}
+
+// Images are drawn at the opacity of the graphics context's current colour; the displays must
+// not take it from whatever was drawn before them.
+TEST (ComposedDisplay, DrawsAtFullOpacityWhateverColourIsCurrent)
+{
+    const juce::Rectangle<float> bounds (20, 20, 280, 92);
+    const auto plot = solvane::premiumDisplayPlotArea (bounds);
+    const std::function<void (juce::Graphics&, solvane::PremiumDisplayCache&)> draws[] = {
+        [&] (juce::Graphics& g, solvane::PremiumDisplayCache& cache) {
+            solvane::drawPremiumDisplay (g, {bounds, juce::Colour (accent), 0.4f, 0.6f, "CAPTION", busyLayers(), 2.0f, 3}, cache);
+        },
+        [&] (juce::Graphics& g, solvane::PremiumDisplayCache& cache)
+        { solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), 0.4f, 0.6f, "CAPTION", cache); },
+        [&] (juce::Graphics& g, solvane::PremiumDisplayCache& cache)
+        { solvane::drawPremiumSmokeField (g, plot, busyLayers(), 2.0f, 0.6f, 3, cache); },
+        [&] (juce::Graphics& g, solvane::PremiumDisplayCache&)
+        { solvane::drawPremiumSmokeField (g, plot, busyLayers(), 2.0f, 0.6f, 3); },
+    };
+    for (size_t i = 0; i < std::size (draws); ++i)
+    {
+        SCOPED_TRACE (i);
+        const auto render = [&] (juce::Colour current)
+        {
+            solvane::PremiumDisplayCache cache;
+            return renderAtScale (1.0f,
+                                  [&] (juce::Graphics& g)
+                                  {
+                                      g.setColour (current);
+                                      draws[i](g, cache);
+                                  });
+        };
+        EXPECT_TRUE (editortest::sameImage (render (juce::Colours::white.withAlpha (0.4f)), render (juce::Colours::black)));
     }
 }
 } // namespace
