@@ -1,5 +1,6 @@
 #include "DisplayDrawing.h"
 
+#include <algorithm>
 #include <cmath>
 #include <tuple>
 #include <vector>
@@ -219,6 +220,12 @@ SmokeStrandStroke strandStroke (const FieldState& field, const LayerState& layer
     s.core = colour.withAlpha (fade * (0.085f + 0.235f * layer.weight + 0.155f * level * layer.weight));
     return s;
 }
+int floorToInt (float v)
+{
+    const auto i = static_cast<int> (v);
+    return static_cast<float> (i) > v ? i - 1 : i;
+}
+
 // Strokes a polyline whose x grows along it, with round caps, into premultiplied ARGB pixels:
 // in every pixel column the stroke covers a vertical span around the line, as tall as the width
 // measured across the segment's slope; each pixel gets the part of the span that crosses it.
@@ -228,10 +235,31 @@ void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& 
     const auto source = colour.getPixelARGB();
     const auto first = points.front();
     const auto last = points.back();
-    const auto startColumn = juce::jmax (0, static_cast<int> (std::floor (first.x - radius)));
+    const auto startColumn = juce::jmax (0, floorToInt (first.x - radius));
     const auto endColumn = juce::jmin (pixels.width, static_cast<int> (std::ceil (last.x + radius)));
-    size_t segment = 1;
+    if (startColumn >= endColumn || pixels.height <= 0)
+        return;
 
+    // Each segment's slope and the span's half height across it, worked out once for all the
+    // columns the segment crosses.
+    std::array<float, smokeStrandPointCount> slopes{}, halves{};
+    for (size_t k = 1; k < points.size(); ++k)
+    {
+        const auto dx = points[k].x - points[k - 1].x;
+        slopes[k] = dx > 1.0e-6f ? (points[k].y - points[k - 1].y) / dx : 0.0f;
+        halves[k] = radius * std::sqrt (1.0f + slopes[k] * slopes[k]);
+    }
+
+    const auto blendPart = [&source] (juce::uint8* line, float coverage)
+    {
+        auto* pixel = reinterpret_cast<juce::PixelARGB*> (line);
+        if (coverage >= 1.0f)
+            pixel->blend (source);
+        else if (coverage > 0.0f)
+            pixel->blend (source, static_cast<juce::uint32> (coverage * 256.0f));
+    };
+
+    size_t segment = 1;
     for (int column = startColumn; column < endColumn; ++column)
     {
         const auto x = static_cast<float> (column) + 0.5f;
@@ -251,33 +279,33 @@ void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& 
             while (segment < points.size() - 1 && points[segment].x < x)
                 ++segment;
             const auto& a = points[segment - 1];
-            const auto& b = points[segment];
-            const auto dx = b.x - a.x;
-            const auto slope = dx > 1.0e-6f ? (b.y - a.y) / dx : 0.0f;
-            centre = a.y + slope * (x - a.x);
-            half = radius * std::sqrt (1.0f + slope * slope);
+            centre = a.y + slopes[segment] * (x - a.x);
+            half = halves[segment];
         }
 
         const auto top = centre - half;
         const auto bottom = centre + half;
-        const auto firstRow = juce::jmax (0, static_cast<int> (std::floor (top)));
-        const auto lastRow = juce::jmin (pixels.height - 1, static_cast<int> (std::floor (bottom)));
+        const auto firstRow = juce::jmax (0, floorToInt (top));
+        const auto lastRow = juce::jmin (pixels.height - 1, floorToInt (bottom));
+        if (firstRow > lastRow)
+            continue;
         auto* line = pixels.getPixelPointer (column, firstRow);
-        for (int row = firstRow; row <= lastRow; ++row, line += pixels.lineStride)
+        const auto firstTop = static_cast<float> (firstRow);
+        if (firstRow == lastRow)
         {
-            auto* pixel = reinterpret_cast<juce::PixelARGB*> (line);
-            const auto rowTop = static_cast<float> (row);
-            if (top <= rowTop && bottom >= rowTop + 1.0f)
-            {
-                pixel->blend (source);
-                continue;
-            }
-            const auto coverage = juce::jmin (bottom, rowTop + 1.0f) - juce::jmax (top, rowTop);
-            if (coverage > 0.0f)
-                pixel->blend (source, static_cast<juce::uint32> (coverage * 256.0f));
+            blendPart (line, juce::jmin (bottom, firstTop + 1.0f) - juce::jmax (top, firstTop));
+            continue;
         }
+        // Rows strictly between the first and the last are covered whole.
+        blendPart (line, firstTop + 1.0f - juce::jmax (top, firstTop));
+        line += pixels.lineStride;
+        for (int row = firstRow + 1; row < lastRow; ++row, line += pixels.lineStride)
+            reinterpret_cast<juce::PixelARGB*> (line)->blend (source);
+        const auto lastTop = static_cast<float> (lastRow);
+        blendPart (line, juce::jmin (bottom, lastTop + 1.0f) - lastTop);
     }
 }
+
 // Steps of the frame that fill its whole area: shadow, body, glow, vignette and plot tint.
 void paintFrameBackdrop (juce::Graphics& g, juce::Rectangle<float> bounds, juce::Colour c, float p, float q)
 {
@@ -594,52 +622,50 @@ void mixPixels (const juce::Image::BitmapData& from, const juce::Image::BitmapDa
 }
 
 // Blends `source` scaled up twice over `dest`, sampled as the renderer's medium-quality
-// resampling samples it (bilinear, pixel centres aligned, edges clamped); fully transparent
-// samples are skipped.
+// resampling samples it (bilinear, pixel centres aligned, edges clamped): destination pixel i
+// samples source position i / 2 - 1 / 4, so the four taps weigh 9, 3, 3 and 1 sixteenths.
+// Fully transparent samples are skipped.
 void blendDoubled (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest)
 {
-    struct Tap
-    {
-        int low, high;
-        juce::uint32 weight;
-    };
-    // Destination pixel i samples source position i / 2 - 1 / 4: pixels low and high, high weighted
-    // 192 / 256 for even i, 64 / 256 for odd.
+    if (source.width <= 0 || source.height <= 0)
+        return;
+    // The source pixel a destination pixel lies nearest to, and the one it leans towards.
     const auto taps = [] (int i, int last)
     {
-        const auto low = i % 2 == 0 ? i / 2 - 1 : i / 2;
-        return Tap{juce::jlimit (0, last, low), juce::jlimit (0, last, low + 1), i % 2 == 0 ? 192u : 64u};
+        const auto near = juce::jlimit (0, last, i / 2);
+        const auto far = juce::jlimit (0, last, i % 2 == 0 ? i / 2 - 1 : i / 2 + 1);
+        return std::pair (near, far);
     };
-    std::vector<Tap> columns (static_cast<size_t> (dest.width));
+    std::vector<std::pair<int, int>> columns (static_cast<size_t> (dest.width));
     for (int x = 0; x < dest.width; ++x)
         columns[static_cast<size_t> (x)] = taps (x, source.width - 1);
+    std::vector<bool> rowInked (static_cast<size_t> (source.height));
+    for (int y = 0; y < source.height; ++y)
+    {
+        const auto* row = reinterpret_cast<const juce::uint32*> (source.getLinePointer (y));
+        rowInked[static_cast<size_t> (y)] = std::any_of (row, row + source.width, [] (juce::uint32 p) { return p != 0; });
+    }
 
+    constexpr juce::uint32 lanes = 0x00ff00ffu;
     for (int y = 0; y < dest.height; ++y)
     {
-        const auto row = taps (y, source.height - 1);
-        const auto* upper = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.low));
-        const auto* lower = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.high));
+        const auto [nearRow, farRow] = taps (y, source.height - 1);
+        if (!rowInked[static_cast<size_t> (nearRow)] && !rowInked[static_cast<size_t> (farRow)])
+            continue;
+        const auto* nearLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (nearRow));
+        const auto* farLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (farRow));
         auto* out = reinterpret_cast<juce::PixelARGB*> (dest.getLinePointer (y));
-        const auto fy = row.weight;
         for (int x = 0; x < dest.width; ++x)
         {
-            const auto& column = columns[static_cast<size_t> (x)];
-            const juce::uint32 p[4] = {upper[column.low], upper[column.high], lower[column.high], lower[column.low]};
-            if ((p[0] | p[1] | p[2] | p[3]) == 0)
+            const auto [nearColumn, farColumn] = columns[static_cast<size_t> (x)];
+            const auto a = nearLine[nearColumn], b = nearLine[farColumn], c = farLine[nearColumn], d = farLine[farColumn];
+            if ((a | b | c | d) == 0)
                 continue;
-            const auto fx = column.weight;
-            const juce::uint32 w[4] = {(256 - fx) * (256 - fy), fx * (256 - fy), fx * fy, (256 - fx) * fy};
-            juce::uint32 c[4] = {256 * 128, 256 * 128, 256 * 128, 256 * 128};
-            for (int k = 0; k < 4; ++k)
-            {
-                const auto* bytes = reinterpret_cast<const juce::uint8*> (&p[k]);
-                for (int b = 0; b < 4; ++b)
-                    c[b] += w[k] * bytes[b];
-            }
-            juce::uint32 sample = 0;
-            auto* sampleBytes = reinterpret_cast<juce::uint8*> (&sample);
-            for (int b = 0; b < 4; ++b)
-                sampleBytes[b] = static_cast<juce::uint8> (c[b] >> 16);
+            // Two channels per sum, each in its own 16 bits (at most 16 * 255 + 8).
+            const auto even = (9 * (a & lanes) + 3 * ((b & lanes) + (c & lanes)) + (d & lanes) + 0x00080008u) >> 4;
+            const auto odd =
+                9 * ((a >> 8) & lanes) + 3 * (((b >> 8) & lanes) + ((c >> 8) & lanes)) + ((d >> 8) & lanes) + 0x00080008u;
+            const auto sample = (even & lanes) | ((odd << 4) & 0xff00ff00u);
             out[x].blend (*reinterpret_cast<const juce::PixelARGB*> (&sample));
         }
     }
