@@ -572,9 +572,16 @@ void rasteriseStrands (juce::Image::BitmapData& canvas, const SmokeStrands& stra
     }
 }
 
+// How many times coarser than the device the glows are rasterised: their soft bands, 4.6 units
+// wide and more, look the same at half a pixel per unit as finer.
+int glowReduction (float scale)
+{
+    return scale >= 2.0f ? 4 : 2;
+}
+
 // The strands are graphs of x, so each stroke is rasterised column by column into an image: the
-// same picture as stroking 96 paths, several times cheaper. The wide, faint glows go into an
-// image of half the device resolution (a soft band loses nothing by it) under the cores.
+// same picture as stroking 96 paths, several times cheaper. The wide, faint glows go into a
+// coarser image (see glowReduction) under the cores.
 void paintSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase, float level,
                       int style, juce::Image& glowCanvas, juce::Image& coreCanvas)
 {
@@ -582,7 +589,7 @@ void paintSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const Prem
     if (area.isEmpty())
         return;
     const auto scale = g.getInternalContext().getPhysicalPixelScaleFactor();
-    const auto glowScale = 0.5f * scale;
+    const auto glowScale = scale / static_cast<float> (glowReduction (scale));
     const auto origin = area.getPosition().toFloat();
     {
         auto glowPixels = clearedCanvas (glowCanvas, area, glowScale);
@@ -621,22 +628,29 @@ void mixPixels (const juce::Image::BitmapData& from, const juce::Image::BitmapDa
     }
 }
 
-// Blends `source` scaled up twice over `dest`, sampled as the renderer's medium-quality
-// resampling samples it (bilinear, pixel centres aligned, edges clamped): destination pixel i
-// samples source position i / 2 - 1 / 4, so the four taps weigh 9, 3, 3 and 1 sixteenths.
-// Fully transparent samples are skipped.
-void blendDoubled (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest)
+// Blends `source` scaled up `factor` times (2 or 4) over `dest`, sampled as the renderer's
+// medium-quality resampling samples it (bilinear, pixel centres aligned, edges clamped):
+// destination pixel i = factor k + r samples source position k + (2r + 1 - factor) / (2 factor),
+// so each axis weighs the nearest source pixel and its neighbour in 2 factor-ths. Fully
+// transparent samples are skipped.
+void blendScaledUp (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest, int factor)
 {
     if (source.width <= 0 || source.height <= 0)
         return;
-    // The source pixel a destination pixel lies nearest to, and the one it leans towards.
-    const auto taps = [] (int i, int last)
+    struct Tap
     {
-        const auto near = juce::jlimit (0, last, i / 2);
-        const auto far = juce::jlimit (0, last, i % 2 == 0 ? i / 2 - 1 : i / 2 + 1);
-        return std::pair (near, far);
+        int near, far;
+        juce::uint32 nearWeight, farWeight;
     };
-    std::vector<std::pair<int, int>> columns (static_cast<size_t> (dest.width));
+    const auto taps = [factor] (int i, int last)
+    {
+        const auto k = i / factor;
+        const auto offset = 2 * (i % factor) + 1 - factor;
+        const auto far = static_cast<juce::uint32> (std::abs (offset));
+        return Tap{juce::jlimit (0, last, k), juce::jlimit (0, last, offset < 0 ? k - 1 : k + 1),
+                   static_cast<juce::uint32> (2 * factor) - far, far};
+    };
+    std::vector<Tap> columns (static_cast<size_t> (dest.width));
     for (int x = 0; x < dest.width; ++x)
         columns[static_cast<size_t> (x)] = taps (x, source.width - 1);
     std::vector<bool> rowInked (static_cast<size_t> (source.height));
@@ -646,26 +660,31 @@ void blendDoubled (const juce::Image::BitmapData& source, juce::Image::BitmapDat
         rowInked[static_cast<size_t> (y)] = std::any_of (row, row + source.width, [] (juce::uint32 p) { return p != 0; });
     }
 
+    // The weights of the two axes multiply to (2 factor)^2 in all: 16 or 64.
+    const auto shift = factor == 4 ? 6 : 4;
+    const auto half = 0x00010001u << (shift - 1);
     constexpr juce::uint32 lanes = 0x00ff00ffu;
     for (int y = 0; y < dest.height; ++y)
     {
-        const auto [nearRow, farRow] = taps (y, source.height - 1);
-        if (!rowInked[static_cast<size_t> (nearRow)] && !rowInked[static_cast<size_t> (farRow)])
+        const auto row = taps (y, source.height - 1);
+        if (!rowInked[static_cast<size_t> (row.near)] && !rowInked[static_cast<size_t> (row.far)])
             continue;
-        const auto* nearLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (nearRow));
-        const auto* farLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (farRow));
+        const auto* nearLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.near));
+        const auto* farLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.far));
         auto* out = reinterpret_cast<juce::PixelARGB*> (dest.getLinePointer (y));
         for (int x = 0; x < dest.width; ++x)
         {
-            const auto [nearColumn, farColumn] = columns[static_cast<size_t> (x)];
-            const auto a = nearLine[nearColumn], b = nearLine[farColumn], c = farLine[nearColumn], d = farLine[farColumn];
+            const auto& column = columns[static_cast<size_t> (x)];
+            const auto a = nearLine[column.near], b = nearLine[column.far], c = farLine[column.near], d = farLine[column.far];
             if ((a | b | c | d) == 0)
                 continue;
-            // Two channels per sum, each in its own 16 bits (at most 16 * 255 + 8).
-            const auto even = (9 * (a & lanes) + 3 * ((b & lanes) + (c & lanes)) + (d & lanes) + 0x00080008u) >> 4;
+            const auto wa = row.nearWeight * column.nearWeight, wb = row.nearWeight * column.farWeight;
+            const auto wc = row.farWeight * column.nearWeight, wd = row.farWeight * column.farWeight;
+            // Two channels per sum, each in its own 16 bits (at most 64 * 255 + 32).
+            const auto even = (wa * (a & lanes) + wb * (b & lanes) + wc * (c & lanes) + wd * (d & lanes) + half) >> shift;
             const auto odd =
-                9 * ((a >> 8) & lanes) + 3 * (((b >> 8) & lanes) + ((c >> 8) & lanes)) + ((d >> 8) & lanes) + 0x00080008u;
-            const auto sample = (even & lanes) | ((odd << 4) & 0xff00ff00u);
+                wa * ((a >> 8) & lanes) + wb * ((b >> 8) & lanes) + wc * ((c >> 8) & lanes) + wd * ((d >> 8) & lanes) + half;
+            const auto sample = (even & lanes) | ((odd << (8 - shift)) & 0xff00ff00u);
             out[x].blend (*reinterpret_cast<const juce::PixelARGB*> (&sample));
         }
     }
@@ -763,7 +782,7 @@ struct PremiumDisplayComposer
                                 .getIntersection (cache.composite.getBounds());
         if (!area.isEmpty() && !device.isEmpty())
         {
-            const auto glowScale = 0.5f * scale;
+            const auto glowScale = scale / static_cast<float> (glowReduction (scale));
             auto glow = clearedCanvas (cache.glowCanvas, area, glowScale);
             juce::Image::BitmapData core (cache.composite, device.getX(), device.getY(), device.getWidth(), device.getHeight(),
                                           juce::Image::BitmapData::readWrite);
@@ -772,7 +791,7 @@ struct PremiumDisplayComposer
             buildStrands (strands, plot, d.layers, d.phase, d.level, d.style);
             const auto origin = area.getPosition().toFloat();
             rasteriseStrands (glow, strands, origin, glowScale, true);
-            blendDoubled (glow, core);
+            blendScaledUp (glow, core, glowReduction (scale));
             rasteriseStrands (core, strands, origin, scale, false);
         }
 

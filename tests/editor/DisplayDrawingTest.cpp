@@ -284,10 +284,12 @@ double totalAlpha (const juce::Image& image)
 }
 
 // The smoke field as 96 stroked paths, for comparison with the column rasteriser.
-juce::Image strokedSmoke (juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase, float level, int style)
+juce::Image strokedSmoke (juce::Rectangle<float> plot, const PremiumSmokeLayers& layers, float phase, float level, int style,
+                          float scale = 1.0f)
 {
-    auto image = blankImage();
+    auto image = blankImage (juce::roundToInt (320 * scale), juce::roundToInt (160 * scale));
     juce::Graphics g (image);
+    g.addTransform (juce::AffineTransform::scale (scale));
     g.reduceClipRegion (plot.toNearestInt());
     for (int i = 0; i < 6; ++i)
     {
@@ -314,16 +316,23 @@ juce::Image strokedSmoke (juce::Rectangle<float> plot, const PremiumSmokeLayers&
 TEST (SmokeField, LooksLikeTheStrokedStrands)
 {
     const juce::Rectangle<float> plot (12, 9, 290, 120);
-    for (int style : {0, 3, 7, 10})
-    {
-        SCOPED_TRACE (style);
-        const auto ours = renderSmoke (plot, 21.0f, 0.7f, style);
-        const auto stroked = strokedSmoke (plot, busyLayers(), 21.0f, 0.7f, style);
-        // Anti-aliasing and the glows' softer edges differ pixel by pixel; the ink and where it
-        // lies are the same.
-        EXPECT_LT (imageDifference (ours, stroked).second, 8.0);
-        EXPECT_NEAR (totalAlpha (ours) / totalAlpha (stroked), 1.0, 0.12);
-    }
+    // At scale 2 the glows are rasterised four times coarser than the device.
+    for (float scale : {1.0f, 2.0f})
+        for (int style : {0, 3, 7, 10})
+        {
+            SCOPED_TRACE (testing::Message() << "scale " << scale << " style " << style);
+            auto ours = blankImage (juce::roundToInt (320 * scale), juce::roundToInt (160 * scale));
+            {
+                juce::Graphics g (ours);
+                g.addTransform (juce::AffineTransform::scale (scale));
+                solvane::drawPremiumSmokeField (g, plot, busyLayers(), 21.0f, 0.7f, style);
+            }
+            const auto stroked = strokedSmoke (plot, busyLayers(), 21.0f, 0.7f, style, scale);
+            // Anti-aliasing and the glows' softer edges differ pixel by pixel; the ink and where it
+            // lies are the same.
+            EXPECT_LT (imageDifference (ours, stroked).second, 8.0);
+            EXPECT_NEAR (totalAlpha (ours) / totalAlpha (stroked), 1.0, 0.12);
+        }
 }
 
 TEST (SmokeField, CachedCanvasesDrawTheSamePicture)
