@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <tuple>
 #include <vector>
 
@@ -229,7 +230,9 @@ int floorToInt (float v)
 // Strokes a polyline whose x grows along it, with round caps, into premultiplied ARGB pixels:
 // in every pixel column the stroke covers a vertical span around the line, as tall as the width
 // measured across the segment's slope; each pixel gets the part of the span that crosses it.
-void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& points, float strokeWidth, juce::Colour colour)
+template <typename PixelType>
+void rasteriseStrandInto (juce::Image::BitmapData& pixels, const SmokeStrandPoints& points, float strokeWidth,
+                          juce::Colour colour)
 {
     const auto radius = 0.5f * strokeWidth;
     const auto source = colour.getPixelARGB();
@@ -252,7 +255,7 @@ void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& 
 
     const auto blendPart = [&source] (juce::uint8* line, float coverage)
     {
-        auto* pixel = reinterpret_cast<juce::PixelARGB*> (line);
+        auto* pixel = reinterpret_cast<PixelType*> (line);
         if (coverage >= 1.0f)
             pixel->blend (source);
         else if (coverage > 0.0f)
@@ -300,10 +303,19 @@ void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& 
         blendPart (line, firstTop + 1.0f - juce::jmax (top, firstTop));
         line += pixels.lineStride;
         for (int row = firstRow + 1; row < lastRow; ++row, line += pixels.lineStride)
-            reinterpret_cast<juce::PixelARGB*> (line)->blend (source);
+            reinterpret_cast<PixelType*> (line)->blend (source);
         const auto lastTop = static_cast<float> (lastRow);
         blendPart (line, juce::jmin (bottom, lastTop + 1.0f) - lastTop);
     }
+}
+
+// Into ARGB pixels, or into opaque RGB ones.
+void rasteriseStrand (juce::Image::BitmapData& pixels, const SmokeStrandPoints& points, float strokeWidth, juce::Colour colour)
+{
+    if (pixels.pixelFormat == juce::Image::RGB)
+        rasteriseStrandInto<juce::PixelRGB> (pixels, points, strokeWidth, colour);
+    else
+        rasteriseStrandInto<juce::PixelARGB> (pixels, points, strokeWidth, colour);
 }
 
 // Steps of the frame that fill its whole area: shadow, body, glow, vignette and plot tint.
@@ -608,23 +620,32 @@ void paintSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, const Prem
     g.drawImageTransformed (coreCanvas, juce::AffineTransform::scale (1.0f / scale).translated (origin));
 }
 
-// Premultiplied ARGB pixels `from` mixed towards `to` by weight / 256 into `out` (all one size).
+// The bytes of `from` mixed towards those of `to` by weight / 256 into `out` (all one size and
+// format): premultiplied ARGB or RGB pixels mix channel by channel.
 void mixPixels (const juce::Image::BitmapData& from, const juce::Image::BitmapData& to, juce::Image::BitmapData& out,
                 juce::uint32 weight)
 {
     const auto keep = 256u - weight;
+    const auto rowBytes = static_cast<size_t> (out.width * out.pixelStride);
     for (int y = 0; y < out.height; ++y)
     {
-        const auto* a = reinterpret_cast<const juce::uint32*> (from.getLinePointer (y));
-        const auto* b = reinterpret_cast<const juce::uint32*> (to.getLinePointer (y));
-        auto* o = reinterpret_cast<juce::uint32*> (out.getLinePointer (y));
-        for (int x = 0; x < out.width; ++x)
+        const auto* a = from.getLinePointer (y);
+        const auto* b = to.getLinePointer (y);
+        auto* o = out.getLinePointer (y);
+        size_t i = 0;
+        for (; i + 4 <= rowBytes; i += 4)
         {
-            // Two channels per multiply, each in its own 16 bits.
-            const auto even = ((a[x] & 0x00ff00ffu) * keep + (b[x] & 0x00ff00ffu) * weight + 0x00800080u) >> 8;
-            const auto odd = ((a[x] >> 8) & 0x00ff00ffu) * keep + ((b[x] >> 8) & 0x00ff00ffu) * weight + 0x00800080u;
-            o[x] = (even & 0x00ff00ffu) | (odd & 0xff00ff00u);
+            juce::uint32 p, q;
+            std::memcpy (&p, a + i, 4);
+            std::memcpy (&q, b + i, 4);
+            // Two bytes per multiply, each in its own 16 bits.
+            const auto even = ((p & 0x00ff00ffu) * keep + (q & 0x00ff00ffu) * weight + 0x00800080u) >> 8;
+            const auto odd = ((p >> 8) & 0x00ff00ffu) * keep + ((q >> 8) & 0x00ff00ffu) * weight + 0x00800080u;
+            const auto mixed = (even & 0x00ff00ffu) | (odd & 0xff00ff00u);
+            std::memcpy (o + i, &mixed, 4);
         }
+        for (; i < rowBytes; ++i)
+            o[i] = static_cast<juce::uint8> ((a[i] * keep + b[i] * weight + 128u) >> 8);
     }
 }
 
@@ -633,7 +654,8 @@ void mixPixels (const juce::Image::BitmapData& from, const juce::Image::BitmapDa
 // destination pixel i = factor k + r samples source position k + (2r + 1 - factor) / (2 factor),
 // so each axis weighs the nearest source pixel and its neighbour in 2 factor-ths. Fully
 // transparent samples are skipped.
-void blendScaledUp (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest, int factor)
+template <typename PixelType>
+void blendScaledUpInto (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest, int factor)
 {
     if (source.width <= 0 || source.height <= 0)
         return;
@@ -671,7 +693,7 @@ void blendScaledUp (const juce::Image::BitmapData& source, juce::Image::BitmapDa
             continue;
         const auto* nearLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.near));
         const auto* farLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.far));
-        auto* out = reinterpret_cast<juce::PixelARGB*> (dest.getLinePointer (y));
+        auto* out = reinterpret_cast<PixelType*> (dest.getLinePointer (y));
         for (int x = 0; x < dest.width; ++x)
         {
             const auto& column = columns[static_cast<size_t> (x)];
@@ -688,6 +710,14 @@ void blendScaledUp (const juce::Image::BitmapData& source, juce::Image::BitmapDa
             out[x].blend (*reinterpret_cast<const juce::PixelARGB*> (&sample));
         }
     }
+}
+
+void blendScaledUp (const juce::Image::BitmapData& source, juce::Image::BitmapData& dest, int factor)
+{
+    if (dest.pixelFormat == juce::Image::RGB)
+        blendScaledUpInto<juce::PixelRGB> (source, dest, factor);
+    else
+        blendScaledUpInto<juce::PixelARGB> (source, dest, factor);
 }
 } // namespace
 
@@ -742,6 +772,23 @@ struct PremiumDisplayComposer
             paintFrameBackdrop (g, d.bounds, d.colour, p, q);
             paintFrameLines (g, d.bounds, d.colour, p, q);
         }
+        // Over an opaque underneath the display is kept and composed without alpha, and drawing
+        // it copies pixels instead of blending them.
+        if (coversEveryPixel (cache.silentFrame) && coversEveryPixel (cache.loudFrame))
+        {
+            cache.silentFrame = cache.silentFrame.convertedToFormat (juce::Image::RGB);
+            cache.loudFrame = cache.loudFrame.convertedToFormat (juce::Image::RGB);
+        }
+    }
+
+    static bool coversEveryPixel (const juce::Image& image)
+    {
+        const juce::Image::BitmapData pixels (image, juce::Image::BitmapData::readOnly);
+        for (int y = 0; y < pixels.height; ++y)
+            for (int x = 0; x < pixels.width; ++x)
+                if (reinterpret_cast<const juce::PixelARGB*> (pixels.getPixelPointer (x, y))->getAlpha() != 255)
+                    return false;
+        return true;
     }
 
     static juce::Rectangle<float> draw (juce::Graphics& g, const PremiumDisplayContent& d, PremiumDisplayCache& cache,
@@ -759,8 +806,10 @@ struct PremiumDisplayComposer
         keepFrames (d, cache, region, scale, size, paintUnderneath);
 
         const auto q = unit (d.level);
-        if (cache.composite.getWidth() != size.x || cache.composite.getHeight() != size.y)
-            cache.composite = juce::Image (juce::Image::ARGB, size.x, size.y, false, juce::SoftwareImageType());
+        const auto format = cache.silentFrame.getFormat();
+        if (cache.composite.getWidth() != size.x || cache.composite.getHeight() != size.y ||
+            cache.composite.getFormat() != format)
+            cache.composite = juce::Image (format, size.x, size.y, false, juce::SoftwareImageType());
         {
             const juce::Image::BitmapData silent (cache.silentFrame, juce::Image::BitmapData::readOnly);
             const juce::Image::BitmapData loud (cache.loudFrame, juce::Image::BitmapData::readOnly);

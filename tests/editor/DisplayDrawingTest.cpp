@@ -370,40 +370,50 @@ juce::Image renderAtScale (float scale, const std::function<void (juce::Graphics
     return image;
 }
 
+// An opaque underneath: a window's backdrop with a panel over it.
+void paintOpaqueUnderlay (juce::Graphics& g)
+{
+    g.fillAll (juce::Colour (0xff101622));
+    paintUnderlay (g);
+}
+
 TEST (ComposedDisplay, DrawsTheFrameAndSmokeFieldPicture)
 {
     const juce::Rectangle<float> bounds (20, 20, 280, 92);
-    for (const bool underneath : {false, true})
+    using Painter = void (*) (juce::Graphics&);
+    const std::pair<Painter, const char*> underneaths[] = {
+        {nullptr, "nothing"}, {paintUnderlay, "a translucent panel"}, {paintOpaqueUnderlay, "an opaque backdrop"}};
+    for (const auto& [underneath, name] : underneaths)
         for (float scale : {1.0f, 2.0f})
         {
             // One cache across the levels: the kept frames are mixed for each level.
             solvane::PremiumDisplayCache cache;
             for (float level : {0.0f, 0.3f, 0.52f, 1.0f, 2.0f})
             {
-                SCOPED_TRACE (testing::Message() << "underneath " << underneath << " scale " << scale << " level " << level);
+                SCOPED_TRACE (testing::Message() << "over " << name << " scale " << scale << " level " << level);
                 const solvane::PremiumDisplayContent content{bounds,    juce::Colour (accent), 0.4f,         level,
                                                              "CAPTION", busyLayers(),          7.0f + level, 5};
                 const auto composed = renderAtScale (scale,
-                                                     [&] (juce::Graphics& g)
+                                                     [&, paint = underneath] (juce::Graphics& g)
                                                      {
                                                          std::function<void (juce::Graphics&)> under;
-                                                         if (underneath)
+                                                         if (paint != nullptr)
                                                          {
                                                              // The caller leaves the display's region out of its own drawing.
                                                              const juce::Graphics::ScopedSaveState saved (g);
                                                              g.excludeClipRegion (solvane::premiumDisplayRegion (bounds));
-                                                             paintUnderlay (g);
-                                                             under = paintUnderlay;
+                                                             paint (g);
+                                                             under = paint;
                                                          }
                                                          EXPECT_EQ (solvane::drawPremiumDisplay (g, content, cache, under),
                                                                     solvane::premiumDisplayPlotArea (bounds));
                                                      });
                 const auto separate =
                     renderAtScale (scale,
-                                   [&] (juce::Graphics& g)
+                                   [&, paint = underneath] (juce::Graphics& g)
                                    {
-                                       if (underneath)
-                                           paintUnderlay (g);
+                                       if (paint != nullptr)
+                                           paint (g);
                                        const auto plot = solvane::drawPremiumDisplayFrame (g, bounds, juce::Colour (accent), 0.4f,
                                                                                            level, "CAPTION");
                                        solvane::drawPremiumSmokeField (g, plot, busyLayers(), 7.0f + level, level, 5);
