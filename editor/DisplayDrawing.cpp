@@ -633,16 +633,17 @@ void mixPixels (const juce::Image::BitmapData& from, const juce::Image::BitmapDa
         const auto* b = to.getLinePointer (y);
         auto* o = out.getLinePointer (y);
         size_t i = 0;
-        for (; i + 4 <= rowBytes; i += 4)
+        constexpr juce::uint64 lanes = 0x00ff00ff00ff00ffull, rounding = 0x0080008000800080ull;
+        for (; i + 8 <= rowBytes; i += 8)
         {
-            juce::uint32 p, q;
-            std::memcpy (&p, a + i, 4);
-            std::memcpy (&q, b + i, 4);
-            // Two bytes per multiply, each in its own 16 bits.
-            const auto even = ((p & 0x00ff00ffu) * keep + (q & 0x00ff00ffu) * weight + 0x00800080u) >> 8;
-            const auto odd = ((p >> 8) & 0x00ff00ffu) * keep + ((q >> 8) & 0x00ff00ffu) * weight + 0x00800080u;
-            const auto mixed = (even & 0x00ff00ffu) | (odd & 0xff00ff00u);
-            std::memcpy (o + i, &mixed, 4);
+            juce::uint64 p, q;
+            std::memcpy (&p, a + i, 8);
+            std::memcpy (&q, b + i, 8);
+            // Four bytes per multiply, each in its own 16 bits.
+            const auto even = ((p & lanes) * keep + (q & lanes) * weight + rounding) >> 8;
+            const auto odd = ((p >> 8) & lanes) * keep + ((q >> 8) & lanes) * weight + rounding;
+            const auto mixed = (even & lanes) | (odd & ~lanes);
+            std::memcpy (o + i, &mixed, 8);
         }
         for (; i < rowBytes; ++i)
             o[i] = static_cast<juce::uint8> ((a[i] * keep + b[i] * weight + 128u) >> 8);
@@ -661,16 +662,16 @@ void blendScaledUpInto (const juce::Image::BitmapData& source, juce::Image::Bitm
         return;
     struct Tap
     {
-        int near, far;
-        juce::uint32 nearWeight, farWeight;
+        int nearest, neighbour;
+        juce::uint32 nearestWeight, neighbourWeight;
     };
     const auto taps = [factor] (int i, int last)
     {
         const auto k = i / factor;
         const auto offset = 2 * (i % factor) + 1 - factor;
-        const auto far = static_cast<juce::uint32> (std::abs (offset));
+        const auto neighbour = static_cast<juce::uint32> (std::abs (offset));
         return Tap{juce::jlimit (0, last, k), juce::jlimit (0, last, offset < 0 ? k - 1 : k + 1),
-                   static_cast<juce::uint32> (2 * factor) - far, far};
+                   static_cast<juce::uint32> (2 * factor) - neighbour, neighbour};
     };
     std::vector<Tap> columns (static_cast<size_t> (dest.width));
     for (int x = 0; x < dest.width; ++x)
@@ -682,30 +683,35 @@ void blendScaledUpInto (const juce::Image::BitmapData& source, juce::Image::Bitm
         rowInked[static_cast<size_t> (y)] = std::any_of (row, row + source.width, [] (juce::uint32 p) { return p != 0; });
     }
 
-    // The weights of the two axes multiply to (2 factor)^2 in all: 16 or 64.
+    // Rows first, then columns, each sum two channels in its own 16 bits: a row's mix is at most
+    // 8 * 255, the whole sample at most 64 * 255 + 32, rounded once as the renderer rounds it.
     const auto shift = factor == 4 ? 6 : 4;
     const auto half = 0x00010001u << (shift - 1);
     constexpr juce::uint32 lanes = 0x00ff00ffu;
+    std::vector<std::pair<juce::uint32, juce::uint32>> rowMix (static_cast<size_t> (source.width));
     for (int y = 0; y < dest.height; ++y)
     {
         const auto row = taps (y, source.height - 1);
-        if (!rowInked[static_cast<size_t> (row.near)] && !rowInked[static_cast<size_t> (row.far)])
+        if (!rowInked[static_cast<size_t> (row.nearest)] && !rowInked[static_cast<size_t> (row.neighbour)])
             continue;
-        const auto* nearLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.near));
-        const auto* farLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.far));
+        const auto* nearestLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.nearest));
+        const auto* neighbourLine = reinterpret_cast<const juce::uint32*> (source.getLinePointer (row.neighbour));
+        for (size_t k = 0; k < rowMix.size(); ++k)
+        {
+            const auto a = nearestLine[k], c = neighbourLine[k];
+            rowMix[k] = {row.nearestWeight * (a & lanes) + row.neighbourWeight * (c & lanes),
+                         row.nearestWeight * ((a >> 8) & lanes) + row.neighbourWeight * ((c >> 8) & lanes)};
+        }
         auto* out = reinterpret_cast<PixelType*> (dest.getLinePointer (y));
         for (int x = 0; x < dest.width; ++x)
         {
             const auto& column = columns[static_cast<size_t> (x)];
-            const auto a = nearLine[column.near], b = nearLine[column.far], c = farLine[column.near], d = farLine[column.far];
-            if ((a | b | c | d) == 0)
+            const auto& nearest = rowMix[static_cast<size_t> (column.nearest)];
+            const auto& neighbour = rowMix[static_cast<size_t> (column.neighbour)];
+            if ((nearest.first | nearest.second | neighbour.first | neighbour.second) == 0)
                 continue;
-            const auto wa = row.nearWeight * column.nearWeight, wb = row.nearWeight * column.farWeight;
-            const auto wc = row.farWeight * column.nearWeight, wd = row.farWeight * column.farWeight;
-            // Two channels per sum, each in its own 16 bits (at most 64 * 255 + 32).
-            const auto even = (wa * (a & lanes) + wb * (b & lanes) + wc * (c & lanes) + wd * (d & lanes) + half) >> shift;
-            const auto odd =
-                wa * ((a >> 8) & lanes) + wb * ((b >> 8) & lanes) + wc * ((c >> 8) & lanes) + wd * ((d >> 8) & lanes) + half;
+            const auto even = (column.nearestWeight * nearest.first + column.neighbourWeight * neighbour.first + half) >> shift;
+            const auto odd = column.nearestWeight * nearest.second + column.neighbourWeight * neighbour.second + half;
             const auto sample = (even & lanes) | ((odd << (8 - shift)) & 0xff00ff00u);
             out[x].blend (*reinterpret_cast<const juce::PixelARGB*> (&sample));
         }
