@@ -101,12 +101,79 @@ LayerState layerState (const PremiumSmokeLayer& layer, int i, const FieldState& 
     return s;
 }
 
-float sinTurns (float turns)
+constexpr int strandSteps = smokeStrandPointCount - 1;
+using StrandSamples = std::array<float, smokeStrandPointCount>;
+
+// sin 2pi (rate k / 144 + start) for k = 0 .. count - 1, turning one step at a time; in double, so
+// the steps add no error a float could show.
+void sineSweep (float rate, float start, int count, float* out)
 {
-    return std::sin (twoPi * turns);
+    const auto step = 2.0 * juce::MathConstants<double>::pi * static_cast<double> (rate) / strandSteps;
+    const auto cosStep = std::cos (step), sinStep = std::sin (step);
+    const auto angle = 2.0 * juce::MathConstants<double>::pi * static_cast<double> (start);
+    auto re = std::cos (angle), im = std::sin (angle);
+    for (int k = 0; k < count; ++k)
+    {
+        out[k] = static_cast<float> (im);
+        const auto turned = re * cosStep - im * sinStep;
+        im = re * sinStep + im * cosStep;
+        re = turned;
+    }
 }
 
-// Fills the strand's points in plot coordinates.
+StrandSamples sweep (float rate, float start)
+{
+    StrandSamples out;
+    sineSweep (rate, start, smokeStrandPointCount, out.data());
+    return out;
+}
+
+// sin 2pi (rate 2 |x - 1/2| + start), the same on both sides of the middle.
+StrandSamples mirroredSweep (float rate, float start)
+{
+    constexpr int middle = strandSteps / 2;
+    std::array<float, middle + 1> half;
+    sineSweep (2.0f * rate, start, middle + 1, half.data());
+    StrandSamples out;
+    for (int j = 0; j <= middle; ++j)
+        out[static_cast<size_t> (middle + j)] = out[static_cast<size_t> (middle - j)] = half[static_cast<size_t> (j)];
+    return out;
+}
+
+// Values of x alone along a strand: sin(pi x) and its 0.62th power.
+struct ArchTables
+{
+    StrandSamples sinPi, archGain;
+};
+
+const ArchTables& archTables()
+{
+    static const ArchTables tables = []
+    {
+        ArchTables t;
+        for (int k = 0; k < smokeStrandPointCount; ++k)
+        {
+            const auto x = static_cast<float> (k) / static_cast<float> (strandSteps);
+            t.sinPi[static_cast<size_t> (k)] = std::sin (pi * x);
+            t.archGain[static_cast<size_t> (k)] = std::pow (juce::jmax (std::sin (pi * x), 0.0f), 0.62f);
+        }
+        return t;
+    }();
+    return tables;
+}
+
+// max(v, 0) raised to a whole power.
+float positivePower (float v, int exponent)
+{
+    const auto base = juce::jmax (v, 0.0f);
+    auto result = 1.0f;
+    for (int i = 0; i < exponent; ++i)
+        result *= base;
+    return result;
+}
+
+// Fills the strand's points in plot coordinates. Every sine along the strand is a sweep of one
+// rate, so each is turned step by step instead of evaluated at every point.
 void strandPoints (const FieldState& field, const LayerState& layer, int strand, juce::Rectangle<float> plot,
                    juce::Point<float>* out)
 {
@@ -122,77 +189,106 @@ void strandPoints (const FieldState& field, const LayerState& layer, int strand,
     const auto g2 = 2.25f + 1.75f * e + 1.35f * t;
     const auto g3 = 4.8f + 3.1f * e + 2.3f * t;
     const auto fanOffset = layer.fan * (t - 0.5f);
+    const auto& arch = archTables();
+
+    // The wave V, and the style's own gain and offset terms.
+    StrandSamples v{};
+    StrandSamples extra{};
+    const auto secondStart = -0.72f * psi + 0.031f * sigma;
+    const auto addPartials = [&]
+    {
+        const auto second = sweep (g2, secondStart);
+        const auto first = sweep (g1, psi + rho);
+        const auto third = sweep (g3, 1.18f * psi + 0.41f * rho);
+        for (size_t k = 0; k < v.size(); ++k)
+            v[k] += first[k] + 0.44f * second[k] + 0.16f * third[k];
+    };
+    const auto addScaled = [&v] (const StrandSamples& wave, float amount)
+    {
+        for (size_t k = 0; k < v.size(); ++k)
+            v[k] += amount * wave[k];
+    };
+    switch (field.style)
+    {
+        case 2:
+            addPartials();
+            addScaled (sweep (7.0f + 5.0f * e, -1.5f * psi + rho), 0.22f);
+            break;
+        case 3:
+            addScaled (mirroredSweep (g1, -psi + rho), 1.0f);
+            addScaled (mirroredSweep (2.4f + 1.5f * e, 0.66f * psi + 0.18f * t), 0.38f);
+            break;
+        case 4:
+            addPartials();
+            extra = sweep (3.2f + 4.8f * e, 1.7f * rho);
+            break;
+        case 5:
+            addScaled (sweep (0.62f + 0.72f * e, psi + rho), 0.88f);
+            addScaled (sweep (2.15f, -0.55f * psi + 0.14f * t), 0.31f);
+            break;
+        case 7:
+            addPartials();
+            extra = sweep (4.2f + 3.5f * e, -psi + rho);
+            break;
+        case 9:
+            addPartials();
+            addScaled (sweep (1.0f + 0.2f * static_cast<float> (layer.index), 0.48f * psi + 0.07f * sigma), 0.3f);
+            break;
+        case 10:
+            addScaled (mirroredSweep (0.9f + 2.2f * e, psi + rho), 1.0f);
+            addScaled (sweep (g2, secondStart), 0.52f * 0.44f);
+            break;
+        default:
+            addPartials();
+            break;
+    }
 
     for (int k = 0; k < smokeStrandPointCount; ++k)
     {
-        const auto x = static_cast<float> (k) / static_cast<float> (smokeStrandPointCount - 1);
+        const auto i = static_cast<size_t> (k);
+        const auto x = static_cast<float> (k) / static_cast<float> (strandSteps);
         const auto ax = std::abs (x - 0.5f);
-        const auto partial2 = [&] { return 0.44f * sinTurns (g2 * x - 0.72f * psi + 0.031f * sigma); };
-        const auto partials = [&]
-        { return sinTurns (g1 * x + psi + rho) + partial2() + 0.16f * sinTurns (g3 * x + 1.18f * psi + 0.41f * rho); };
-
-        float v = 0.0f;
         float gain = 1.0f;
         float offset = 0.0f;
         switch (field.style)
         {
             case 0:
-                v = partials();
-                offset = -(0.01f + 0.025f * a) * std::sin (pi * x);
+                offset = -(0.01f + 0.025f * a) * arch.sinPi[i];
                 break;
             case 1:
-                v = partials();
-                gain = 0.42f + 0.58f * std::pow (juce::jmax (std::sin (pi * x), 0.0f), 0.62f);
+                gain = 0.42f + 0.58f * arch.archGain[i];
                 offset = -0.075f * (layer.baseline - 0.5f) * (x - 0.5f);
                 break;
-            case 2:
-                v = partials() + 0.22f * sinTurns ((7.0f + 5.0f * e) * x - 1.5f * psi + rho);
-                break;
-            case 3:
-                v = sinTurns (2.0f * ax * g1 - psi + rho) +
-                    0.38f * sinTurns (2.0f * ax * (2.4f + 1.5f * e) + 0.66f * psi + 0.18f * t);
-                break;
             case 4:
-                v = partials();
-                offset =
-                    -(0.02f + 0.055f * a) * std::pow (juce::jmax (sinTurns ((3.2f + 4.8f * e) * x + 1.7f * rho), 0.0f), 7.0f);
+                offset = -(0.02f + 0.055f * a) * positivePower (extra[i], 7);
                 break;
             case 5:
-                v = 0.88f * sinTurns ((0.62f + 0.72f * e) * x + psi + rho) +
-                    0.31f * sinTurns (2.15f * x - 0.55f * psi + 0.14f * t);
-                offset = 0.055f * du * std::sin (pi * x);
+                offset = 0.055f * du * arch.sinPi[i];
                 break;
             case 6:
-                v = partials();
                 offset = (layer.index % 2 == 1 ? 1.0f : -1.0f) * (0.014f + 0.034f * a) * (x - 0.5f);
                 break;
             case 7:
-                v = partials();
                 gain = 0.78f;
-                offset = -(0.01f + 0.03f * a) * std::pow (juce::jmax (sinTurns ((4.2f + 3.5f * e) * x - psi + rho), 0.0f), 8.0f);
+                offset = -(0.01f + 0.03f * a) * positivePower (extra[i], 8);
                 break;
             case 8:
-                v = partials();
                 gain = 0.68f;
                 offset = 0.03f * du;
                 break;
-            case 9:
-                v = partials() +
-                    0.3f * sinTurns ((1.0f + 0.2f * static_cast<float> (layer.index)) * x + 0.48f * psi + 0.07f * sigma);
-                break;
             case 10:
-                v = sinTurns (2.0f * ax * (0.9f + 2.2f * e) + psi + rho) + 0.52f * partial2();
                 offset = 0.05f * ax * du;
                 break;
-            default:
-                v = partials();
+            case 11:
                 gain = 0.58f + 0.62f * ax * (1.0f - 0.35f * a);
                 offset = -0.03f * a * du * (1.0f - 2.0f * ax);
                 break;
+            default:
+                break;
         }
 
-        const auto swell = layer.swell[static_cast<size_t> (k)];
-        const auto y = layer.centre + (0.66f + 0.34f * swell) * v * layer.amplitude * gain + offset + fanOffset;
+        const auto swell = layer.swell[i];
+        const auto y = layer.centre + (0.66f + 0.34f * swell) * v[i] * layer.amplitude * gain + offset + fanOffset;
         const auto xs = 0.5f + (x - 0.5f) * layer.span;
         out[k] = {plot.getX() + xs * plot.getWidth(), plot.getY() + y * plot.getHeight()};
     }

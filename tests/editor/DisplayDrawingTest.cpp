@@ -492,3 +492,105 @@ TEST (ComposedDisplay, DrawsAtFullOpacityWhateverColourIsCurrent)
     }
 }
 } // namespace
+
+namespace
+{
+// The y of point x of a strand, evaluated directly from the wave formulas of every style, in
+// double: the reference the strand geometry (which turns its sines step by step) must match.
+double referenceStrandY (const PremiumSmokeLayer& layer, int i, int j, double phase, double level, int s, double x)
+{
+    const double pi = juce::MathConstants<double>::pi;
+    const auto turns = [pi] (double v) { return std::sin (2.0 * pi * v); };
+    const double signedPhase = s % 2 == 1 ? -phase : phase;
+    const double speed = (0.72 + 0.028 * s) * signedPhase;
+    const double loudness = juce::jlimit (0.0, 1.0, level) * (0.76 + 0.24 * std::sin (1.31 * phase + 0.73 * s));
+    const double a = juce::jlimit (0.0, 1.0, (double)layer.intensity), F = layer.focus, B = layer.baseline;
+    const double b = juce::jlimit (0.12, 1.15, (double)layer.breadth), c = juce::jlimit (0.18, 1.25, (double)layer.amplitude);
+    const double e = juce::jlimit (0.0, 1.0, (double)layer.motion), du = i / 5.0 - 0.5;
+    const double sigma = 2.913 * i + 1.71 + 1.927 * s, drift = 0.17 * sigma + (0.42 + 0.72 * e) * speed;
+    const double psi = (0.01 + 0.068 * e) * drift;
+    const double yc =
+        juce::jlimit (0.08, 0.92, 0.1 + 0.8 * B + 0.032 * du + (0.006 + 0.01 * e) * std::sin (0.37 * drift + 0.83 * sigma));
+    const double amplitude = (0.035 + 0.14 * a + (0.03 + 0.028 * a) * loudness) * (0.7 + 0.46 * c);
+    const double swellWidth = std::max ((0.16 + 0.3 * b) * (0.16 + 0.3 * b), 0.001), fan = 0.012 + 0.01 * c;
+    const double t = (double)j / (solvane::smokeStrandCount (layer.motion) - 1);
+    const double rho = 0.13 * F + 0.019 * sigma + 0.102 * t;
+    const double g1 = 0.88 + 2.3 * e + 0.11 * (s % 3), g2 = 2.25 + 1.75 * e + 1.35 * t, g3 = 4.8 + 3.1 * e + 2.3 * t;
+    const double ax = std::abs (x - 0.5);
+    const double p2 = 0.44 * turns (g2 * x - 0.72 * psi + 0.031 * sigma);
+    const double partials = turns (g1 * x + psi + rho) + p2 + 0.16 * turns (g3 * x + 1.18 * psi + 0.41 * rho);
+    double v = partials, gain = 1.0, offset = 0.0;
+    switch (s)
+    {
+        case 0:
+            offset = -(0.01 + 0.025 * a) * std::sin (pi * x);
+            break;
+        case 1:
+            gain = 0.42 + 0.58 * std::pow (std::max (std::sin (pi * x), 0.0), 0.62);
+            offset = -0.075 * (B - 0.5) * (x - 0.5);
+            break;
+        case 2:
+            v += 0.22 * turns ((7 + 5 * e) * x - 1.5 * psi + rho);
+            break;
+        case 3:
+            v = turns (2 * ax * g1 - psi + rho) + 0.38 * turns (2 * ax * (2.4 + 1.5 * e) + 0.66 * psi + 0.18 * t);
+            break;
+        case 4:
+            offset = -(0.02 + 0.055 * a) * std::pow (std::max (turns ((3.2 + 4.8 * e) * x + 1.7 * rho), 0.0), 7);
+            break;
+        case 5:
+            v = 0.88 * turns ((0.62 + 0.72 * e) * x + psi + rho) + 0.31 * turns (2.15 * x - 0.55 * psi + 0.14 * t);
+            offset = 0.055 * du * std::sin (pi * x);
+            break;
+        case 6:
+            offset = (i % 2 == 1 ? 1.0 : -1.0) * (0.014 + 0.034 * a) * (x - 0.5);
+            break;
+        case 7:
+            gain = 0.78;
+            offset = -(0.01 + 0.03 * a) * std::pow (std::max (turns ((4.2 + 3.5 * e) * x - psi + rho), 0.0), 8);
+            break;
+        case 8:
+            gain = 0.68;
+            offset = 0.03 * du;
+            break;
+        case 9:
+            v += 0.3 * turns ((1 + 0.2 * i) * x + 0.48 * psi + 0.07 * sigma);
+            break;
+        case 10:
+            v = turns (2 * ax * (0.9 + 2.2 * e) + psi + rho) + 0.52 * p2;
+            offset = 0.05 * ax * du;
+            break;
+        default:
+            gain = 0.58 + 0.62 * ax * (1 - 0.35 * a);
+            offset = -0.03 * a * du * (1 - 2 * ax);
+            break;
+    }
+    const double swell = std::exp (-(x - juce::jlimit (0.0, 1.0, F)) * (x - juce::jlimit (0.0, 1.0, F)) / swellWidth);
+    return yc + (0.66 + 0.34 * swell) * v * amplitude * gain + offset + fan * (t - 0.5);
+}
+
+TEST (SmokeField, StrandsFollowTheWaveOfEveryStyle)
+{
+    const juce::Rectangle<float> plot (0, 0, 1000, 1000);
+    const auto layers = busyLayers();
+    for (int style = 0; style < solvane::smokeStyleCount; ++style)
+        for (float phase : {0.0f, 37.5f, 380.0f})
+            for (int i : {0, 3, 5})
+            {
+                SCOPED_TRACE (testing::Message() << "style " << style << " phase " << phase << " layer " << i);
+                const auto& layer = layers[static_cast<size_t> (i)];
+                const auto strands = solvane::smokeStrandCount (layer.motion);
+                for (int j : {0, strands - 1})
+                {
+                    const auto points = solvane::smokeStrandPoints (plot, layer, i, j, phase, 0.8f, style);
+                    double worst = 0.0;
+                    for (int k = 0; k < solvane::smokeStrandPointCount; ++k)
+                        worst =
+                            std::max (worst, std::abs (points[static_cast<size_t> (k)].y -
+                                                       1000.0 * referenceStrandY (layer, i, j, phase, 0.8, style, k / 144.0)));
+                    // Float rounding of the phase terms alone: far below a pixel of a 1000-unit plot.
+                    EXPECT_LT (worst, 0.05);
+                }
+            }
+}
+} // namespace
