@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <ctime>
 #include <memory>
 #include <vector>
@@ -243,6 +244,33 @@ void renderSmokeDisplay (benchmark::State& state, int scale, bool frame, bool sm
     }
 }
 
+// The same display drawn as the mapping pages draw it: frame and smoke composed in the kept image,
+// with the level moving every frame.
+void renderComposedDisplay (benchmark::State& state, int scale)
+{
+    juce::Image image (juce::Image::ARGB, 600 * scale, 160 * scale, true, juce::SoftwareImageType());
+    solvane::PremiumDisplayContent content;
+    content.bounds = {32.0f, 60.0f, 538.0f, 92.0f};
+    content.colour = juce::Colour (164, 82, 104);
+    content.activity = 0.6f;
+    content.level = 0.8f;
+    content.caption = "ARTICULATION BLOOM";
+    for (size_t i = 0; i < content.layers.size(); ++i)
+        content.layers[i] = {0.8f, 0.2f + 0.12f * static_cast<float> (i), 0.2f + 0.12f * static_cast<float> (i), 0.9f, 0.9f,
+                             1.0f, juce::Colour (200, 160, 220)};
+    content.style = 1;
+    solvane::PremiumDisplayCache cache;
+    for (auto _ : state)
+    {
+        juce::Graphics g (image);
+        g.addTransform (juce::AffineTransform::scale (static_cast<float> (scale)));
+        solvane::drawPremiumDisplay (g, content, cache);
+        content.phase += 0.05f;
+        content.level = 0.6f + 0.3f * std::sin (content.phase);
+        benchmark::DoNotOptimize (image.getPixelAt (0, 0));
+    }
+}
+
 // User presets written into the preset folder under the benchmark's HOME, before any processor
 // scans it; removed again with the object.
 class UserPresetsOnDisk
@@ -321,6 +349,9 @@ void registerPageBenchmarks()
             ->Unit (benchmark::kMillisecond);
         benchmark::RegisterBenchmark ((juce::String ("smokeDisplay/smoke/scale") + juce::String (scale)).toRawUTF8(),
                                       [scale] (benchmark::State& state) { renderSmokeDisplay (state, scale, false, true); })
+            ->Unit (benchmark::kMillisecond);
+        benchmark::RegisterBenchmark ((juce::String ("smokeDisplay/composed/scale") + juce::String (scale)).toRawUTF8(),
+                                      [scale] (benchmark::State& state) { renderComposedDisplay (state, scale); })
             ->Unit (benchmark::kMillisecond);
     }
 
