@@ -839,6 +839,8 @@ void drawPremiumSmokeField (juce::Graphics& g, juce::Rectangle<float> plot, cons
 
 juce::Rectangle<int> premiumDisplayRegion (juce::Rectangle<float> bounds)
 {
+    if (bounds.getWidth() <= 0.0f || bounds.getHeight() <= 0.0f)
+        return {};
     // The border's stroke reaches a little outside the bounds, the shadow 2.5 units below them.
     return bounds.withHeight (bounds.getHeight() + 2.5f).expanded (1.0f).getSmallestIntegerContainer();
 }

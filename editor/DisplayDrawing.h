@@ -88,7 +88,8 @@ struct PremiumDisplayContent
 juce::Rectangle<float> drawPremiumDisplay (juce::Graphics& g, const PremiumDisplayContent& content, PremiumDisplayCache& cache,
                                            const std::function<void (juce::Graphics&)>& paintUnderneath = nullptr);
 
-// The whole-unit area a display of these bounds covers, its shadow included.
+// The whole-unit area a display of these bounds covers, its shadow included (empty for empty
+// bounds).
 juce::Rectangle<int> premiumDisplayRegion (juce::Rectangle<float> bounds);
 
 // The plot rectangle that drawPremiumDisplayFrame returns for these bounds.

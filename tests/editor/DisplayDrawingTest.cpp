@@ -434,8 +434,10 @@ TEST (ComposedDisplay, EmptyBoundsDrawNothing)
         const solvane::PremiumDisplayContent content{
             {10, 10, 0, 50}, juce::Colour (accent), 1.0f, 1.0f, "X", busyLayers(), 3.0f, 2};
         EXPECT_TRUE (solvane::drawPremiumDisplay (g, content, cache, paintUnderlay).isEmpty());
+        EXPECT_TRUE (solvane::premiumDisplayRegion (content.bounds).isEmpty());
     }
     EXPECT_TRUE (isBlank (image));
+    EXPECT_EQ (solvane::premiumDisplayRegion ({32.0f, 60.0f, 538.0f, 92.0f}), juce::Rectangle<int> (31, 59, 540, 97));
 }
 
 TEST (ComposedDisplay, ActivityAndColourChangesRedrawTheKeptFrame)
