@@ -20,7 +20,7 @@ MappingPage::MappingPage (SolvaneOrvinXAudioProcessor& processor, const MappingP
     : EditorPage (processor), table (pageTable), layout (pageLayout),
       knobs (makeKnobs (pageTable, std::make_index_sequence<mappingKnobCount>{}))
 {
-    setOpaque (false);
+    drawBackdropUnderStaticLayer();
     for (auto& knob : knobs)
     {
         knob.setCompactLayout (true);
@@ -102,14 +102,32 @@ void MappingPage::paint (juce::Graphics& g)
         const juce::Graphics::ScopedSaveState saved (g);
         for (const auto& region : regions)
             g.excludeClipRegion (region);
-        panels.draw (g, getLocalBounds(), 0,
-                     [&] (juce::Graphics& layer)
-                     {
-                         for (const auto& region : regions)
-                             layer.excludeClipRegion (region);
-                         paintPanels (layer);
-                     });
+        drawStaticLayer (g, panels, 0,
+                         [&] (juce::Graphics& layer)
+                         {
+                             for (const auto& region : regions)
+                                 layer.excludeClipRegion (region);
+                             paintPanels (layer);
+                         });
     }
+    // What lies under a display: the backdrop too where the page draws it.
+    const auto opaque = isOpaque() && getBackdrop().paint != nullptr;
+    const auto underKey = opaque ? (getBackdrop().key != nullptr ? getBackdrop().key() : 0) + 1 : 0;
+    if (underKey != displayUnderKey)
+    {
+        displayUnderKey = underKey;
+        for (auto& cache : displayCaches)
+            cache.clear();
+    }
+    const auto paintUnder = [this, opaque] (juce::Graphics& layer)
+    {
+        if (opaque)
+        {
+            const juce::Graphics::ScopedSaveState saved (layer);
+            getBackdrop().paint (layer, *this);
+        }
+        paintBackdrop (layer);
+    };
 
     const auto level = getOutputLevel();
     for (int m = 0; m < mappingModuleCount; ++m)
@@ -119,7 +137,7 @@ void MappingPage::paint (juce::Graphics& g)
         const PremiumDisplayContent content{
             getDisplayRectangle (m), module.colour, table.activity (m, values), level, module.caption, table.layers (m, values),
             animationPhase,          module.style};
-        drawPremiumDisplay (g, content, displayCaches[static_cast<size_t> (m)], paintPanels);
+        drawPremiumDisplay (g, content, displayCaches[static_cast<size_t> (m)], paintUnder);
     }
 }
 

@@ -71,6 +71,7 @@ private:
     // the displays' own images carry), kept while the page shows, as are the displays' images.
     std::array<PremiumDisplayCache, mappingModuleCount> displayCaches;
     LayerCache panels;
+    std::uint64_t displayUnderKey = 0;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (MappingPage)
 };
