@@ -17,7 +17,8 @@ TEST_F (PageBackdropTest, AnOpaquePageShowsTheWindowAsATransparentOneDid)
 {
     auto& e = openEditor();
     playChord (4);
-    for (auto page : {Page::env, Page::motion, Page::motionEnv, Page::fx, Page::matrix, Page::presets})
+    for (auto page : {Page::env, Page::motion, Page::motionEnv, Page::fx, Page::matrix, Page::presets, Page::gesture, Page::shape,
+                      Page::ensemble})
     {
         SCOPED_TRACE (static_cast<int> (page));
         e.setActivePage (page);
