@@ -347,9 +347,9 @@ void PageKnob::paint (juce::Graphics& g)
 
     // The position at far finer steps than a pixel of the largest knob's sweep.
     const auto positionStep = static_cast<std::uint64_t> (std::llround (p * 1048576.0));
-    const auto flags = (enabled ? 1u : 0u) | (compactLayout ? 2u : 0u) | (capInLayer ? 4u : 0u) | (captionsInLayer ? 8u : 0u);
+    const auto layerFlags = (enabled ? 1u : 0u) | (compactLayout ? 2u : 0u) | (capInLayer ? 4u : 0u) | (captionsInLayer ? 8u : 0u);
     const auto key =
-        (static_cast<std::uint64_t> (valueLabel.getText().hashCode64()) * 0x9E3779B97F4A7C15ull) ^ (positionStep << 4) ^ flags;
+        (static_cast<std::uint64_t> (valueLabel.getText().hashCode64()) * 0x9E3779B97F4A7C15ull) ^ (positionStep << 4) ^ layerFlags;
     valueLayer.draw (g, getLocalBounds(), key,
                      [this, &geometry, p, enabled, drawsBody, capInLayer, captionsInLayer] (juce::Graphics& layer)
                      {
