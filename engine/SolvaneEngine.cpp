@@ -212,6 +212,14 @@ void SolvaneEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiB
     publishEnvelopeTelemetry();
 }
 
+bool SolvaneEngine::setVoiceInstructionSet (VoiceInstructionSet instructionSet) noexcept
+{
+    if (! isVoiceInstructionSetAvailable (instructionSet))
+        return false;
+    voiceInstructionSet = instructionSet;
+    return true;
+}
+
 void SolvaneEngine::releaseDeferredVoicesIfNeeded (const SolvaneEngineParameters& parameters)
 {
     const auto heldNow = parameters.holdEnabled || parameters.sustainEnabled;
@@ -271,7 +279,7 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
             if (! voice.active)
                 continue;
 
-            const auto [l, r] = voice.render (sineTable, sampleRate, random);
+            const auto [l, r] = voice.render (sineTable, sampleRate, random, voiceInstructionSet);
             leftSum += l;
             rightSum += r;
             energy += voice.ampLevel * voice.ampLevel;

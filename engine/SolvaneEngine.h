@@ -69,6 +69,12 @@ public:
     // same); tests switch it off to compare with the path that runs every sample.
     void setSilenceSkipping (bool enabled) noexcept { silenceSkipping = enabled; }
 
+    // The instruction set the voices' players run on: the fastest this processor has, unless a
+    // test or benchmark forces the baseline. A set that is not available is refused (false).
+    // Call it between blocks, on the thread that calls process.
+    bool setVoiceInstructionSet (VoiceInstructionSet instructionSet) noexcept;
+    VoiceInstructionSet getVoiceInstructionSet() const noexcept { return voiceInstructionSet; }
+
     static int quantiseSevenPosition (float x) noexcept { return Voice::quantiseSevenPosition (x); }
     static float midiNoteToHz (int note) noexcept { return Voice::midiNoteToHz (note); }
     static float centsToRatio (float cents) noexcept { return Voice::centsToRatio (cents); }
@@ -119,6 +125,7 @@ private:
     bool previousHold = false;
     bool previousSustain = false;
     bool silenceSkipping = true;
+    VoiceInstructionSet voiceInstructionSet = fastestVoiceInstructionSet();
     float voiceCountGain = 1.0f;
     float voiceGainFallCoefficient = 1.0f;
     float voiceGainRiseCoefficient = 1.0f;

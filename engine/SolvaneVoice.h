@@ -3,13 +3,18 @@
 #include "EngineParameters.h"
 #include "VoiceEnvelopes.h"
 #include "VoiceFilters.h"
-
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "VoiceInstructionSet.h"
 
 #include <array>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
+
+// Only referred to here; the voice's AVX2 code is compiled without the framework's headers.
+namespace juce
+{
+class Random;
+}
 
 // One sounding note: up to eight ensemble players of one bowed-string tone, its
 // envelopes and its two filters. Reached as SolvaneEngine::Voice. A plain record: copied
@@ -242,15 +247,17 @@ struct SolvaneVoice
     DerivedValue lowFocusCoefficientOfRate;
     DerivedValue airCutoffOfDamping;
     DerivedValue airCoefficientOfCutoff;
-    // Equal-power gains of four players' pans, kept while their pans stay the same.
+    // Equal-power gains of the players' pans, kept while their pans stay the same; a flag
+    // tells that four players' gains are known.
     struct PanGains
     {
-        bool known = false;
-        float pan[4] {};
-        float left[4] {};
-        float right[4] {};
+        static constexpr int playersPerFlag = 4;
+        bool known[maxPlayers / playersPerFlag] {};
+        float pan[maxPlayers] {};
+        float left[maxPlayers] {};
+        float right[maxPlayers] {};
     };
-    PanGains panGains[maxPlayers / 4];
+    PanGains panGains;
     DerivedValue breathLevelOfBreath;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last
@@ -262,8 +269,11 @@ struct SolvaneVoice
     void updateForBlock (const SolvaneEngineParameters& parameters, double sampleRate, float pitchBendSemitones);
 
     // One stereo sample (left, right); (0, 0) for an idle voice. Draws from random only
-    // while a noise layer is on.
-    std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random);
+    // while a noise layer is on. The players run on the given instruction set, which the
+    // processor must have (see isVoiceInstructionSetAvailable); the sound is the same on each
+    // within float rounding.
+    std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random,
+                                    VoiceInstructionSet instructionSet = VoiceInstructionSet::baseline);
 
     // Defined with the engine frame.
     void release (bool deferred);
