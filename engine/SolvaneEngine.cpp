@@ -279,7 +279,7 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
             if (! voice.active)
                 continue;
 
-            const auto [l, r] = voice.render (sineTable, sampleRate, random, voiceInstructionSet);
+            const auto [l, r] = voice.renderInBlock (sineTable, sampleRate, random, voiceInstructionSet);
             leftSum += l;
             rightSum += r;
             energy += voice.ampLevel * voice.ampLevel;

@@ -491,10 +491,25 @@ void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double samp
     outputGain = (0.88f + 0.035f * static_cast<float> (core)) * (0.22f + 0.78f * velocityCurve) /
                  std::sqrt (static_cast<float> (std::max (1, playerCount))) * 0.19f * registerGain *
                  (0.76f + 0.48f * sectionWeight) / 1.0384f * weight;
+
+    preparePlayersForBlock();
 }
 
-__attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double sampleRate, juce::Random& random,
+std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double sampleRate, juce::Random& random,
                                               VoiceInstructionSet instructionSet)
+{
+    preparePlayersForBlock();
+    return renderInBlock (sineTable, sampleRate, random, instructionSet);
+}
+
+void SolvaneVoice::preparePlayersForBlock() noexcept
+{
+    VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
+}
+
+__attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderInBlock (const SineTable& sineTable, double sampleRate,
+                                                                               juce::Random& random,
+                                                                               VoiceInstructionSet instructionSet)
 {
     if (!active)
         return {0.0f, 0.0f};

@@ -258,6 +258,29 @@ struct SolvaneVoice
         float right[maxPlayers] {};
     };
     PanGains panGains;
+    // The players' values that follow from the block's settings alone, one per player, worked
+    // out by updateForBlock (and by render) instead of every sample.
+    struct PlayerBlockValues
+    {
+        // Wood, glass, metal and crystal fade out near half the rate, at their partials' ratios.
+        static constexpr int fadedMaterials = 4;
+        static constexpr float materialAntiAliasRatios[fadedMaterials] { 1.5f, 4.01f, 5.37f, 7.03f };
+        float partial2Ratio[maxPlayers] {};
+        float partial3Ratio[maxPlayers] {};
+        float partial2Balance[maxPlayers] {};
+        float partial3Balance[maxPlayers] {};
+        float materialFade[fadedMaterials][maxPlayers] {};
+        float bowPhaseRate[maxPlayers] {};
+        float bowRatio[maxPlayers] {};
+        float bowWeight[maxPlayers] {};
+        float scrapeRatio[maxPlayers] {};
+        float grainRatio[maxPlayers] {};
+        float grainPhaseRate[maxPlayers] {};
+        float entryThreshold[maxPlayers] {};
+        float entryRampLength[maxPlayers] {};
+        float depthGain[maxPlayers] {};
+    };
+    PlayerBlockValues playerBlockValues;
     DerivedValue breathLevelOfBreath;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last
@@ -271,9 +294,17 @@ struct SolvaneVoice
     // One stereo sample (left, right); (0, 0) for an idle voice. Draws from random only
     // while a noise layer is on. The players run on the given instruction set, which the
     // processor must have (see isVoiceInstructionSetAvailable); the sound is the same on each
-    // within float rounding.
+    // within float rounding. Works out the players' block values first, so fields set by hand
+    // since updateForBlock count.
     std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random,
                                     VoiceInstructionSet instructionSet = VoiceInstructionSet::baseline);
+
+    // render with the players' block values of the last updateForBlock: the engine's per-sample call.
+    std::pair<float, float> renderInBlock (const SineTable& sineTable, double sampleRate, juce::Random& random,
+                                           VoiceInstructionSet instructionSet);
+
+    // Works out playerBlockValues from the current settings; updateForBlock calls it.
+    void preparePlayersForBlock() noexcept;
 
     // Defined with the engine frame.
     void release (bool deferred);
