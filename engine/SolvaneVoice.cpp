@@ -507,12 +507,20 @@ void SolvaneVoice::preparePlayersForBlock() noexcept
     VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
 }
 
-__attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderInBlock (const SineTable& sineTable, double sampleRate,
-                                                                               juce::Random& random,
-                                                                               VoiceInstructionSet instructionSet)
+std::pair<float, float> SolvaneVoice::renderInBlock (const SineTable& sineTable, double sampleRate, juce::Random& random,
+                                                     VoiceInstructionSet instructionSet)
+{
+    if (!renderSource (sineTable, random, instructionSet))
+        return {0.0f, 0.0f};
+    const auto filtered = renderFilterSection (sineTable, sampleRate, pendingFilterLevel);
+    return finishSample (filtered.first, filtered.second);
+}
+
+__attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& random,
+                                                           VoiceInstructionSet instructionSet)
 {
     if (!active)
-        return {0.0f, 0.0f};
+        return false;
 
     ++samplesSinceStart;
 
@@ -523,7 +531,7 @@ __attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderInBlock (c
     if (wasReleasing && ampStage == VoiceEnvelope::idle)
     {
         returnToIdle();
-        return {0.0f, 0.0f};
+        return false;
     }
     ampLevel = VoiceEnvelope::applyCurve (ampLevelLinear, ampCurve);
 
@@ -623,10 +631,14 @@ __attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderInBlock (c
     toneState[0] += toneAmount * (left - toneState[0]);
     toneState[1] += toneAmount * (right - toneState[1]);
 
-    const auto filtered = renderFilterSection (sineTable, sampleRate, filterLevel);
+    pendingFilterLevel = filterLevel;
+    pendingGain = pulseGain * ampLevel * swellBump * outputGain;
+    return true;
+}
 
-    const auto gain = pulseGain * ampLevel * swellBump * outputGain;
-    float out[2]{filtered.first * gain, filtered.second * gain};
+std::pair<float, float> SolvaneVoice::finishSample (float filteredLeft, float filteredRight) noexcept
+{
+    float out[2]{filteredLeft * pendingGain, filteredRight * pendingGain};
     if (stealFadeSamples > 0)
     {
         const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
@@ -640,11 +652,25 @@ __attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderInBlock (c
     return {out[0], out[1]};
 }
 
-// Flattened: the per-sample filter code is only fast with its lane helpers inlined.
-__attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sineTable,
-                                                                                     double sampleRate, float filterEnvelopeLevel)
+std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sineTable, double sampleRate,
+                                                           float filterEnvelopeLevel)
 {
-    const float tone[2]{toneState[0], toneState[1]};
+    VoiceFilterLanes<VoiceLanes::width> bank{};
+    loadFilterStates (bank, 0);
+    prepareFilterLane (bank, 0, sineTable, sampleRate, filterEnvelopeLevel);
+    VoiceFilterSection::run<VoiceLanes::Float4> (bank, 0, 0.42f * static_cast<float> (sampleRate),
+                                                 VoiceFilter::stageRate (sampleRate));
+    storeFilterStates (bank, 0);
+    return {bank.output[0][0], bank.output[1][0]};
+}
+
+template <std::size_t laneCount>
+void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
+                                      float filterEnvelopeLevel)
+{
+    const auto at = static_cast<size_t> (lane);
+    bank.tone[0][at] = toneState[0];
+    bank.tone[1][at] = toneState[1];
 
     const auto c = filterSmoothingCoefficient;
     glide (filter1Cutoff, filter1CutoffTarget, c);
@@ -660,8 +686,18 @@ __attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderFilterSect
     const auto e1 = clamp01 (filterMix[0]);
     const auto e2 = clamp01 (filterMix[1]);
     const auto wet = 1.0f - (1.0f - e1) * (1.0f - e2);
-    if (wet <= 0.00001f)
-        return {tone[0], tone[1]};
+    bank.mix[0][at] = e1;
+    bank.mix[1][at] = e2;
+    bank.wet[at] = wet;
+    // A section this dry passes its tone through and keeps its state.
+    const auto runs = wet > 0.00001f;
+    bank.runs[at] = runs ? -1 : 0;
+    if (!runs)
+    {
+        bank.output[0][at] = toneState[0];
+        bank.output[1][at] = toneState[1];
+        return;
+    }
 
     const auto envelopeVelocity = std::clamp (1.0f + 1.3f * filterEnvVelocity * (velocity - 0.5f), 0.35f, 1.65f);
     const auto envelope = clamp01 (VoiceEnvelope::applyCurve (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
@@ -673,94 +709,89 @@ __attribute__ ((flatten)) std::pair<float, float> SolvaneVoice::renderFilterSect
     const auto stereoSpread = 7.0f * filterStereo;
     const auto semitones1 = 48.0f * filter1EnvAmount * envelope + filter1KeyTrack * keyOffset + common;
     const auto semitones2 = 48.0f * filter2EnvAmount * envelope + filter2KeyTrack * keyOffset + common;
-
-    // Both channels of both filters: left and right of filter 1, then of filter 2.
-    namespace lanes = VoiceLanes;
-    const auto semitones = lanes::Float4{semitones1 - stereoSpread, semitones1 + stereoSpread, semitones2 + 0.72f * stereoSpread,
-                                         semitones2 - 0.72f * stereoSpread};
-    const auto base = lanes::Float4{filter1Cutoff, filter1Cutoff, filter2Cutoff, filter2Cutoff};
-    const auto maxCutoff = 0.42f * static_cast<float> (sampleRate);
-    const auto cutoffs =
-        lanes::max (lanes::min (base * lanes::exp2 (semitones / 12.0f), lanes::splat (maxCutoff)), lanes::splat (20.0f));
-    const auto g = VoiceFilter::prewarpedCutoffs (cutoffs, VoiceFilter::stageRate (sampleRate));
+    bank.semitones[0][at] = semitones1 - stereoSpread;
+    bank.semitones[1][at] = semitones1 + stereoSpread;
+    bank.semitones[2][at] = semitones2 + 0.72f * stereoSpread;
+    bank.semitones[3][at] = semitones2 - 0.72f * stereoSpread;
+    bank.baseCutoff[0][at] = filter1Cutoff;
+    bank.baseCutoff[1][at] = filter2Cutoff;
 
     const auto lowFocusCoefficient = lowFocusCoefficientOfRate.get (-twoPi * 240.0f / static_cast<float> (sampleRate),
                                                                     [] (float x) { return 1.0f - std::exp (x); });
     const auto airCutoff = airCutoffOfDamping.get (filterAirDamping, [] (float d) { return 18000.0f * std::pow (0.22f, d); });
     const auto airCoefficient = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
                                                             [] (float x) { return 1.0f - std::exp (x); });
+    bank.lowFocusCoefficient[at] = lowFocusCoefficient;
+    bank.lowFocusAmount[at] = 0.38f * filterLowFocus;
+    bank.airCoefficient[at] = airCoefficient;
 
-    using VoiceFilter::StageCoefficients;
-    const auto settings1 = VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model);
-    const auto settings2 = VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model);
-    lanes::Float4 gains[3];
-    VoiceFilter::integratorGains (g, lanes::Float4{settings1.k, settings1.k, settings2.k, settings2.k}, gains[0], gains[1],
-                                  gains[2]);
-
-    // One filter on both channels: the drive's tanh for the two at once, then each channel's stages.
-    const auto runFilter = [&g, &gains] (const float (&input)[2], float (&output)[2], StateVariableFilter (&stageA)[2],
-                                         StateVariableFilter (&stageB)[2], StageCoefficients settings, DerivedValue& normaliser,
-                                         int firstLane, int mode, int slope)
+    const auto setFilter = [&bank, at] (int filter, const VoiceFilter::StageCoefficients& settings, DerivedValue& normaliser,
+                                        float mix, int mode, int slope)
     {
-        float driven[2]{input[0], input[1]};
-        if (VoiceFilter::hasDrive (settings))
-        {
-            settings.driveTanh = normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); });
-            const auto shaped =
-                lanes::tanh (lanes::Float4{input[0], input[1], 0.0f, 0.0f} * settings.driveGain) / settings.driveTanh;
-            driven[0] = shaped[0];
-            driven[1] = shaped[1];
-        }
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            const auto lane = firstLane + ch;
-            auto stage = settings;
-            stage.g = g[lane];
-            stage.a1 = gains[0][lane];
-            stage.a2 = gains[1][lane];
-            stage.a3 = gains[2][lane];
-            output[ch] = VoiceFilter::processDrivenStage (driven[ch], stageA[ch], stageB[ch], stage, mode, slope);
-        }
+        const auto drives = VoiceFilter::hasDrive (settings);
+        bank.runsFilter[filter][at] = mix > 0.00001f ? -1 : 0;
+        bank.drives[filter][at] = drives ? -1 : 0;
+        bank.damping[filter][at] = settings.k;
+        bank.driveGain[filter][at] = settings.driveGain;
+        bank.driveNormaliser[filter][at] =
+            drives ? normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); }) : 1.0f;
+        bank.mode[filter][at] = mode;
+        bank.secondStage[filter][at] = slope != 0 ? -1 : 0;
+        bank.ladder[filter][at] = settings.model == VoiceFilter::ladder ? -1 : 0;
+        bank.ripple[filter][at] = settings.model == VoiceFilter::ripple ? -1 : 0;
     };
+    setFilter (0, VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model), filter1DriveTanh, e1,
+               filter1Mode, filter1Slope);
+    setFilter (1, VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model), filter2DriveTanh, e2,
+               filter2Mode, filter2Slope);
+    bank.serial[at] = filterRouting == VoiceFilter::serial ? -1 : 0;
+    bank.split[at] = filterRouting == VoiceFilter::split ? -1 : 0;
+    bank.balance[at] = filterBalance;
+}
 
-    float f1[2]{tone[0], tone[1]};
-    if (e1 > 0.00001f)
-        runFilter (tone, f1, filter1StageA, filter1StageB, settings1, filter1DriveTanh, 0, filter1Mode, filter1Slope);
-
-    float in2[2]{tone[0], tone[1]};
-    if (filterRouting == VoiceFilter::serial)
-        for (int ch = 0; ch < 2; ++ch)
-            in2[ch] = tone[ch] + e1 * (f1[ch] - tone[ch]);
-    float f2[2]{in2[0], in2[1]};
-    if (e2 > 0.00001f)
-        runFilter (in2, f2, filter2StageA, filter2StageB, settings2, filter2DriveTanh, 2, filter2Mode, filter2Slope);
-
-    const auto balance = filterBalance;
-    float parallel[2]{};
-    if (filterRouting == VoiceFilter::split)
-    {
-        // At balance 0 filter 1 feeds the left channel and filter 2 the right.
-        parallel[0] = (1.0f - balance) * f1[0] + balance * f2[0];
-        parallel[1] = (1.0f - balance) * f2[1] + balance * f1[1];
-    }
-    else
-    {
-        parallel[0] = (1.0f - balance) * f1[0] + balance * f2[0];
-        parallel[1] = (1.0f - balance) * f1[1] + balance * f2[1];
-    }
-
-    float result[2]{};
+template <std::size_t laneCount> void SolvaneVoice::loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept
+{
+    const auto at = static_cast<size_t> (lane);
+    const StateVariableFilter* const stages[2][2]{{filter1StageA, filter1StageB}, {filter2StageA, filter2StageB}};
+    for (int filter = 0; filter < 2; ++filter)
+        for (int stage = 0; stage < 2; ++stage)
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                bank.ic1eq[filter][stage][ch][at] = stages[filter][stage][ch].ic1eq;
+                bank.ic2eq[filter][stage][ch][at] = stages[filter][stage][ch].ic2eq;
+            }
     for (int ch = 0; ch < 2; ++ch)
     {
-        const auto mix = (e1 * (1.0f - e2) * f1[ch] + (1.0f - e1) * e2 * f2[ch] + e1 * e2 * parallel[ch]) / wet;
-        lowFocusState[ch] += lowFocusCoefficient * (mix - lowFocusState[ch]);
-        const auto z = mix + 0.38f * filterLowFocus * lowFocusState[ch];
-        airDampingState[ch] += airCoefficient * (z - airDampingState[ch]);
-        result[ch] = tone[ch] + wet * (airDampingState[ch] - tone[ch]);
+        bank.lowFocusState[ch][at] = lowFocusState[ch];
+        bank.airDampingState[ch][at] = airDampingState[ch];
     }
-
-    return {result[0], result[1]};
 }
+
+template <std::size_t laneCount> void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<laneCount>& bank, int lane) noexcept
+{
+    const auto at = static_cast<size_t> (lane);
+    StateVariableFilter* const stages[2][2]{{filter1StageA, filter1StageB}, {filter2StageA, filter2StageB}};
+    for (int filter = 0; filter < 2; ++filter)
+        for (int stage = 0; stage < 2; ++stage)
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                stages[filter][stage][ch].ic1eq = bank.ic1eq[filter][stage][ch][at];
+                stages[filter][stage][ch].ic2eq = bank.ic2eq[filter][stage][ch][at];
+            }
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        lowFocusState[ch] = bank.lowFocusState[ch][at];
+        airDampingState[ch] = bank.airDampingState[ch][at];
+    }
+}
+
+// The per-voice section above and the engine's bank of all voices.
+template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<VoiceLanes::width>&, int, const SineTable&, double, float);
+template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<VoiceLanes::width>&, int) const noexcept;
+template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<VoiceLanes::width>&, int) noexcept;
+template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<voiceFilterBankLanes>&, int, const SineTable&, double, float);
+template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<voiceFilterBankLanes>&, int) const noexcept;
+template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<voiceFilterBankLanes>&, int) noexcept;
 
 float SolvaneVoice::processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
                                         float resonanceAmount, float driveAmount, int model, int mode, int slope,

@@ -2,6 +2,7 @@
 
 #include "EngineParameters.h"
 #include "VoiceEnvelopes.h"
+#include "VoiceFilterLanes.h"
 #include "VoiceFilters.h"
 #include "VoiceInstructionSet.h"
 
@@ -282,6 +283,8 @@ struct SolvaneVoice
     };
     PlayerBlockValues playerBlockValues;
     DerivedValue breathLevelOfBreath;
+    float pendingFilterLevel = 0.0f;
+    float pendingGain = 0.0f;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last
     // output out over 64 samples under the new note. Draws exactly 26 values from random.
@@ -305,6 +308,23 @@ struct SolvaneVoice
 
     // Works out playerBlockValues from the current settings; updateForBlock calls it.
     void preparePlayersForBlock() noexcept;
+
+    // renderInBlock in three steps, for an engine that runs the filter sections of many voices
+    // at once. renderSource does everything before the filter section and returns false where
+    // renderInBlock returns (0, 0) there (an idle voice, or one whose release has just ended);
+    // otherwise it leaves the filter section's input in toneState, its envelope level in
+    // pendingFilterLevel and the output gain in pendingGain. prepareFilterLane then sets the
+    // voice's lane of a filter bank for this sample, and finishSample turns the bank's output
+    // into the voice's sample.
+    bool renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet);
+    template <std::size_t laneCount>
+    void prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
+                            float filterEnvelopeLevel);
+    std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept;
+
+    // Copy the filter section's state into a bank's lane and back.
+    template <std::size_t laneCount> void loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept;
+    template <std::size_t laneCount> void storeFilterStates (const VoiceFilterLanes<laneCount>& bank, int lane) noexcept;
 
     // Defined with the engine frame.
     void release (bool deferred);

@@ -60,14 +60,14 @@ template <typename V = Float4> inline V splat (float x) noexcept
     return v;
 }
 
-template <typename V = Float4> inline V load (const float* source) noexcept
+template <typename V = Float4, typename Element = float> inline V load (const Element* source) noexcept
 {
     V v;
     std::memcpy (&v, source, sizeof (v));
     return v;
 }
 
-template <typename V> inline void store (float* destination, V v) noexcept
+template <typename V, typename Element> inline void store (Element* destination, V v) noexcept
 {
     std::memcpy (destination, &v, sizeof (v));
 }
