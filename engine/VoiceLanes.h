@@ -142,13 +142,14 @@ inline void readPairs (const float* table, Int4 index, Float4& a, Float4& b) noe
 inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noexcept
 {
 #if defined(__AVX2__)
-    // Each pair read as one 64-bit element: two gathers of four pairs beat two of eight floats.
-    const auto i = reinterpret_cast<__m256i> (index);
+    // Each pair read as one 64-bit element, lanes 0, 1, 4, 5 by one gather and 2, 3, 6, 7 by the
+    // other, so that an in-lane shuffle of the two gives the entries in lane order.
+    const auto i = _mm256_permute4x64_epi64 (reinterpret_cast<__m256i> (index), 0xd8);
     const auto base = reinterpret_cast<const double*> (table);
-    const auto low = reinterpret_cast<Float8> (_mm256_i32gather_pd (base, _mm256_castsi256_si128 (i), 4));
-    const auto high = reinterpret_cast<Float8> (_mm256_i32gather_pd (base, _mm256_extracti128_si256 (i, 1), 4));
-    a = __builtin_shufflevector (low, high, 0, 2, 4, 6, 8, 10, 12, 14);
-    b = __builtin_shufflevector (low, high, 1, 3, 5, 7, 9, 11, 13, 15);
+    const auto first = _mm256_castpd_ps (_mm256_i32gather_pd (base, _mm256_castsi256_si128 (i), 4));
+    const auto second = _mm256_castpd_ps (_mm256_i32gather_pd (base, _mm256_extracti128_si256 (i, 1), 4));
+    a = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0x88));
+    b = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0xdd));
 #else
     Float2 pairs[8];
     for (int lane = 0; lane < 8; ++lane)
