@@ -596,7 +596,8 @@ __attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sine
     }
 
     const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
-    const auto materialNorm = materialPower > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * materialPower) : 1.0f;
+    const auto materialNorm = materialNormOfPower.get (
+        materialPower, [] (float power) { return power > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * power) : 1.0f; });
 
     const auto spectral = 1.0f + 0.86f * m3;
     const VoicePlayerFactors factors{

@@ -283,6 +283,7 @@ struct SolvaneVoice
     };
     PlayerBlockValues playerBlockValues;
     DerivedValue breathLevelOfBreath;
+    DerivedValue materialNormOfPower;
     float pendingFilterLevel = 0.0f;
     float pendingGain = 0.0f;
 
