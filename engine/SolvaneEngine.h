@@ -69,9 +69,9 @@ public:
     // same); tests switch it off to compare with the path that runs every sample.
     void setSilenceSkipping (bool enabled) noexcept { silenceSkipping = enabled; }
 
-    // The instruction set the voices' players run on: the fastest this processor has, unless a
-    // test or benchmark forces the baseline. A set that is not available is refused (false).
-    // Call it between blocks, on the thread that calls process.
+    // The instruction set the voices' players and filter sections run on: the fastest this
+    // processor has, unless a test or benchmark forces the baseline. A set that is not
+    // available is refused (false). Call it between blocks, on the thread that calls process.
     bool setVoiceInstructionSet (VoiceInstructionSet instructionSet) noexcept;
     VoiceInstructionSet getVoiceInstructionSet() const noexcept { return voiceInstructionSet; }
 

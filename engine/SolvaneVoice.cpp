@@ -499,21 +499,15 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
                                               VoiceInstructionSet instructionSet)
 {
     preparePlayersForBlock();
-    return renderInBlock (sineTable, sampleRate, random, instructionSet);
+    if (!renderSource (sineTable, random, instructionSet))
+        return {0.0f, 0.0f};
+    const auto filtered = renderFilterSection (sineTable, sampleRate, pendingFilterLevel);
+    return finishSample (filtered.first, filtered.second);
 }
 
 void SolvaneVoice::preparePlayersForBlock() noexcept
 {
     VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
-}
-
-std::pair<float, float> SolvaneVoice::renderInBlock (const SineTable& sineTable, double sampleRate, juce::Random& random,
-                                                     VoiceInstructionSet instructionSet)
-{
-    if (!renderSource (sineTable, random, instructionSet))
-        return {0.0f, 0.0f};
-    const auto filtered = renderFilterSection (sineTable, sampleRate, pendingFilterLevel);
-    return finishSample (filtered.first, filtered.second);
 }
 
 __attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& random,

@@ -7,6 +7,7 @@
 #include "VoiceInstructionSet.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
@@ -303,16 +304,12 @@ struct SolvaneVoice
     std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random,
                                     VoiceInstructionSet instructionSet = VoiceInstructionSet::baseline);
 
-    // render with the players' block values of the last updateForBlock: the engine's per-sample call.
-    std::pair<float, float> renderInBlock (const SineTable& sineTable, double sampleRate, juce::Random& random,
-                                           VoiceInstructionSet instructionSet);
-
     // Works out playerBlockValues from the current settings; updateForBlock calls it.
     void preparePlayersForBlock() noexcept;
 
-    // renderInBlock in three steps, for an engine that runs the filter sections of many voices
-    // at once. renderSource does everything before the filter section and returns false where
-    // renderInBlock returns (0, 0) there (an idle voice, or one whose release has just ended);
+    // render in three steps, for an engine that runs the filter sections of many voices at
+    // once, with the players' block values of the last updateForBlock. renderSource does
+    // everything before the filter section and returns false where render returns (0, 0) there (an idle voice, or one whose release has just ended);
     // otherwise it leaves the filter section's input in toneState, its envelope level in
     // pendingFilterLevel and the output gain in pendingGain. prepareFilterLane then sets the
     // voice's lane of a filter bank for this sample, and finishSample turns the bank's output
