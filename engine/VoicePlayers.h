@@ -27,7 +27,7 @@ std::pair<float, float> renderAvx2 (SolvaneVoice& v, const float* table, const V
 inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
 // A player's near / far and stereo-depth gain from its depth random value, the same in the
-// per-count tables and in render (there a lane group at a time).
+// per-count tables and in the block values (there a lane group at a time).
 template <typename Value> inline Value depthGain (const SolvaneVoice& voice, Value depth) noexcept
 {
     using std::clamp;
@@ -37,11 +37,6 @@ template <typename Value> inline Value depthGain (const SolvaneVoice& voice, Val
                   0.54f, 1.46f);
 }
 
-// The players' sum into (left, right), one lane per player in groups of the vector's width
-// (four or eight); a player at or above the rendered count keeps its phase and adds nothing.
-// Takes the values that only the block's settings decide from v.playerBlockValues. Partial by partial, each lane runs the
-// scalar expressions of one player, with the factors that all players share multiplied
-// together first; the lanes are summed in player order.
 // Fills v.playerBlockValues from the voice's settings, each value by the expression render
 // would otherwise evaluate every sample.
 template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
@@ -91,6 +86,11 @@ template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
     }
 }
 
+// The players' sum into (left, right), one lane per player in groups of the vector's width
+// (four or eight); a player at or above the rendered count keeps its phase and adds nothing.
+// The values that only the block's settings decide come from v.playerBlockValues. Partial by
+// partial, each lane runs the scalar expressions of one player, with the factors that all
+// players share multiplied together first; the lanes are summed in player order.
 template <typename Float>
 inline std::pair<float, float> render (SolvaneVoice& v, const float* table, const VoicePlayerFactors& f, int rendered) noexcept
 {
