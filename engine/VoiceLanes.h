@@ -175,11 +175,20 @@ template <typename V> inline V sine (const float* table, V x) noexcept
 {
     using Int = IntOf<V>;
     const auto position = x * 4096.0f;
-    const auto truncated = __builtin_convertvector(position, Int);
-    const auto truncatedValue = __builtin_convertvector(truncated, V);
-    const auto above = truncatedValue > position;
-    const auto index = (truncated + above) & 4095;
-    const auto fraction = position - (truncatedValue - (V)((Int)splat<V> (1.0f) & above));
+    V below;
+#if defined(__AVX2__)
+    // The rounding instruction gives the same floor in one step.
+    if constexpr (widthOf<V> == 8)
+        below = reinterpret_cast<V> (
+            _mm256_round_ps (reinterpret_cast<__m256> (position), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    else
+#endif
+    {
+        const auto truncated = __builtin_convertvector(__builtin_convertvector(position, Int), V);
+        below = truncated - (V)((Int)splat<V> (1.0f) & (truncated > position));
+    }
+    const auto index = __builtin_convertvector(below, Int) & 4095;
+    const auto fraction = position - below;
 
     V a, b;
     readPairs (table, index, a, b);
