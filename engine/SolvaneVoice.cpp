@@ -527,7 +527,7 @@ __attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sine
         returnToIdle();
         return false;
     }
-    ampLevel = VoiceEnvelope::applyCurve (ampLevelLinear, ampCurve);
+    ampLevel = curvedAmpLevel.get (ampLevelLinear, ampCurve);
 
     const auto gestureLevel = gestureEnvelope.advance();
     const auto bodyLevel = bodyEnvelope.advance();
@@ -695,7 +695,7 @@ void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lan
     }
 
     const auto envelopeVelocity = std::clamp (1.0f + 1.3f * filterEnvVelocity * (velocity - 0.5f), 0.35f, 1.65f);
-    const auto envelope = clamp01 (VoiceEnvelope::applyCurve (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
+    const auto envelope = clamp01 (curvedFilterLevel.get (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
 
     const auto keyOffset = static_cast<float> (note - 60);
     const auto cutoffMotion = sine (sineTable, 0.37f * motionPhase + 0.13f);

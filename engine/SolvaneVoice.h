@@ -49,6 +49,28 @@ struct SolvaneVoice
         }
     };
 
+    // An envelope level through VoiceEnvelope::applyCurve, recomputed only when the level or
+    // the curve changes: a held note's level stays put, and the curve's power is costly.
+    struct CurvedLevel
+    {
+        bool known = false;
+        float level = 0.0f;
+        float curve = 0.0f;
+        float value = 0.0f;
+
+        float get (float newLevel, float newCurve) noexcept
+        {
+            if (!known || !(newLevel == level) || !(newCurve == curve))
+            {
+                known = true;
+                level = newLevel;
+                curve = newCurve;
+                value = VoiceEnvelope::applyCurve (newLevel, newCurve);
+            }
+            return value;
+        }
+    };
+
     static constexpr int maxPlayers = 8;
     static constexpr int stealFadeLength = 64;
 
@@ -285,6 +307,8 @@ struct SolvaneVoice
     PlayerBlockValues playerBlockValues;
     DerivedValue breathLevelOfBreath;
     DerivedValue materialNormOfPower;
+    CurvedLevel curvedAmpLevel;
+    CurvedLevel curvedFilterLevel;
     float pendingFilterLevel = 0.0f;
     float pendingGain = 0.0f;
 
