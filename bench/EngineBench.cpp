@@ -15,10 +15,18 @@ constexpr double benchSampleRate = 48000.0;
 constexpr int benchBlockSize = 512;
 
 // Reports CPU time per second of audio: each iteration renders one second in host-sized blocks.
-void renderOneSecond (benchmark::State& state, int heldNotes, const SolvaneEngineParameters& parameters)
+// The fastest instruction set runs unless the baseline is asked for (what a machine without
+// AVX2 runs).
+void renderOneSecond (benchmark::State& state, int heldNotes, const SolvaneEngineParameters& parameters,
+                      VoiceInstructionSet instructionSet)
 {
     juce::ScopedNoDenormals noDenormals;
     auto engine = std::make_unique<SolvaneEngine>();
+    if (!engine->setVoiceInstructionSet (instructionSet))
+    {
+        state.SkipWithError ("instruction set not available");
+        return;
+    }
     engine->prepare (benchSampleRate, benchBlockSize, 2);
     engine->setRandomSeed (1);
 
@@ -38,16 +46,18 @@ void renderOneSecond (benchmark::State& state, int heldNotes, const SolvaneEngin
     }
 }
 
-void defaultSoundEightNoteChord (benchmark::State& state)
+void defaultSoundEightNoteChord (benchmark::State& state, VoiceInstructionSet instructionSet)
 {
-    renderOneSecond (state, 8, defaultSound());
+    renderOneSecond (state, 8, defaultSound(), instructionSet);
 }
 
-void fullModeTwentyFourNotesHeaviestSound (benchmark::State& state)
+void fullModeTwentyFourNotesHeaviestSound (benchmark::State& state, VoiceInstructionSet instructionSet)
 {
-    renderOneSecond (state, 24, heaviestSound());
+    renderOneSecond (state, 24, heaviestSound(), instructionSet);
 }
 } // namespace
 
-BENCHMARK (defaultSoundEightNoteChord)->Unit (benchmark::kMillisecond);
-BENCHMARK (fullModeTwentyFourNotesHeaviestSound)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (defaultSoundEightNoteChord, fastest, fastestVoiceInstructionSet())->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (defaultSoundEightNoteChord, baseline, VoiceInstructionSet::baseline)->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (fullModeTwentyFourNotesHeaviestSound, fastest, fastestVoiceInstructionSet())->Unit (benchmark::kMillisecond);
+BENCHMARK_CAPTURE (fullModeTwentyFourNotesHeaviestSound, baseline, VoiceInstructionSet::baseline)->Unit (benchmark::kMillisecond);

@@ -212,6 +212,14 @@ void SolvaneEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiB
     publishEnvelopeTelemetry();
 }
 
+bool SolvaneEngine::setVoiceInstructionSet (VoiceInstructionSet instructionSet) noexcept
+{
+    if (! isVoiceInstructionSetAvailable (instructionSet))
+        return false;
+    voiceInstructionSet = instructionSet;
+    return true;
+}
+
 void SolvaneEngine::releaseDeferredVoicesIfNeeded (const SolvaneEngineParameters& parameters)
 {
     const auto heldNow = parameters.holdEnabled || parameters.sustainEnabled;
@@ -261,17 +269,41 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
     auto* left = bufferChannels > 0 ? buffer.getWritePointer (0, startSample) : nullptr;
     auto* right = numChannels == 2 && bufferChannels > 1 ? buffer.getWritePointer (1, startSample) : nullptr;
 
+    // The voices' filter sections run together in the bank, which holds their state through the
+    // range; a voice that ends inside the range has reset its own state and keeps it.
+    for (size_t slot = 0; slot < voices.size(); ++slot)
+        if (voices[slot].active)
+            voices[slot].loadFilterStates (filterBank, static_cast<int> (slot));
+
     for (int i = 0; i < numSamples; ++i)
     {
-        float leftSum = 0.0f;
-        float rightSum = 0.0f;
-        float energy = 0.0f;
-        for (auto& voice : voices)
+        std::array<bool, maxVoices> wasActive {};
+        std::array<bool, maxVoices> sounding {};
+        for (size_t slot = 0; slot < voices.size(); ++slot)
         {
+            auto& voice = voices[slot];
+            filterBank.runs[slot] = 0;
             if (! voice.active)
                 continue;
 
-            const auto [l, r] = voice.render (sineTable, sampleRate, random);
+            wasActive[slot] = true;
+            sounding[slot] = voice.renderSource (sineTable, random, voiceInstructionSet);
+            if (sounding[slot])
+                voice.prepareFilterLane (filterBank, static_cast<int> (slot), sineTable, sampleRate, voice.pendingFilterLevel);
+        }
+        runFilterBank();
+
+        float leftSum = 0.0f;
+        float rightSum = 0.0f;
+        float energy = 0.0f;
+        for (size_t slot = 0; slot < voices.size(); ++slot)
+        {
+            if (! wasActive[slot])
+                continue;
+
+            auto& voice = voices[slot];
+            const auto [l, r] = sounding[slot] ? voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot])
+                                               : std::pair { 0.0f, 0.0f };
             leftSum += l;
             rightSum += r;
             energy += voice.ampLevel * voice.ampLevel;
@@ -308,6 +340,33 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         {
             left[i] += (gain * leftSum + gain * rightSum) * 0.5f;
         }
+    }
+
+    for (size_t slot = 0; slot < voices.size(); ++slot)
+        if (voices[slot].active)
+            voices[slot].storeFilterStates (filterBank, static_cast<int> (slot));
+}
+
+__attribute__ ((flatten)) void SolvaneEngine::runFilterBank() noexcept
+{
+    const auto maxCutoff = 0.42f * static_cast<float> (sampleRate);
+    const auto stageRate = VoiceFilter::stageRate (sampleRate);
+    const auto avx2 = voiceInstructionSet == VoiceInstructionSet::avx2;
+    const auto width = avx2 ? 8 : VoiceLanes::width;
+    for (int first = 0; first < maxVoices; first += width)
+    {
+        // Lanes whose section is dry (or whose voice is silent) already hold their output.
+        const auto* runs = filterBank.runs + first;
+        if (std::none_of (runs, runs + width, [] (std::int32_t r) { return r != 0; }))
+            continue;
+#if SOLVANE_VOICE_AVX2
+        if (avx2)
+        {
+            VoiceFilterSection::runAvx2 (filterBank, first, maxCutoff, stageRate);
+            continue;
+        }
+#endif
+        VoiceFilterSection::run<VoiceLanes::Float4> (filterBank, first, maxCutoff, stageRate);
     }
 }
 

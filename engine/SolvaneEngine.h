@@ -69,6 +69,12 @@ public:
     // same); tests switch it off to compare with the path that runs every sample.
     void setSilenceSkipping (bool enabled) noexcept { silenceSkipping = enabled; }
 
+    // The instruction set the voices' players and filter sections run on: the fastest this
+    // processor has, unless a test or benchmark forces the baseline. A set that is not
+    // available is refused (false). Call it between blocks, on the thread that calls process.
+    bool setVoiceInstructionSet (VoiceInstructionSet instructionSet) noexcept;
+    VoiceInstructionSet getVoiceInstructionSet() const noexcept { return voiceInstructionSet; }
+
     static int quantiseSevenPosition (float x) noexcept { return Voice::quantiseSevenPosition (x); }
     static float midiNoteToHz (int note) noexcept { return Voice::midiNoteToHz (note); }
     static float centsToRatio (float cents) noexcept { return Voice::centsToRatio (cents); }
@@ -102,12 +108,16 @@ private:
     void renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples, const SolvaneEngineParameters& parameters);
     // The state changes of a range rendered with every voice idle, whose output is all zeros.
     void advanceIdle (int numSamples) noexcept;
+    // The filter sections of the voices that sound this sample, a lane group at a time.
+    void runFilterBank() noexcept;
     // Takes the raw bytes: building a juce::MidiMessage from a long event would allocate.
     void handleMidiMessage (const juce::uint8* data, int numBytes, const SolvaneEngineParameters& parameters);
     Voice& allocateVoice (int maximumVoiceCount);
     void releaseDeferredVoicesOnChannel (int channel);
 
     std::array<Voice, maxVoices> voices {};
+    VoiceFilterLanes<voiceFilterBankLanes> filterBank {};
+    static_assert (static_cast<size_t> (maxVoices) == voiceFilterBankLanes && maxVoices % 8 == 0);
     Voice::SineTable sineTable {};
     juce::Random random;
     std::atomic<std::int64_t> pendingSeed { 0 };
@@ -119,6 +129,7 @@ private:
     bool previousHold = false;
     bool previousSustain = false;
     bool silenceSkipping = true;
+    VoiceInstructionSet voiceInstructionSet = fastestVoiceInstructionSet();
     float voiceCountGain = 1.0f;
     float voiceGainFallCoefficient = 1.0f;
     float voiceGainRiseCoefficient = 1.0f;

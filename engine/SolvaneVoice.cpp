@@ -1,6 +1,9 @@
 #include "SolvaneVoice.h"
 
 #include "VoiceLanes.h"
+#include "VoicePlayers.h"
+
+#include <juce_audio_basics/juce_audio_basics.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,9 +24,6 @@ constexpr float gestureTextureProfile[]{0.34f, 1.0f, 0.42f, 0.66f, 0.48f, 0.38f,
 constexpr float gesturePulse[]{0.0f, 0.025f, 0.48f, 0.72f, 0.08f, 0.0f, 0.28f};
 constexpr float fieldSpread[]{0.1f, 0.34f, 0.6f, 0.76f, 0.88f, 0.96f, 1.0f};
 constexpr float fieldMotion[]{0.0f, 0.02f, 0.06f, 0.11f, 0.22f, 0.34f, 0.48f};
-
-constexpr int strikePosition = 5;
-constexpr int hybridPosition = 6;
 
 // The per-player offsets that seed the player hash values: 78.233 x (player + 1).
 constexpr float playerHashOffsets[]{78.233f, 156.466f, 234.699f, 312.932f, 391.165f, 469.398f, 547.631f, 625.864f};
@@ -111,23 +111,12 @@ constexpr AuxiliaryEnvelopeScale gestureEnvelopeScale{4.0f, 8.0f, 12.0f, 12.001f
 constexpr AuxiliaryEnvelopeScale bodyEnvelopeScale{8.0f, 12.0f, 18.0f, 18.001f, 26.999f};
 constexpr AuxiliaryEnvelopeScale spectralEnvelopeScale{6.0f, 10.0f, 15.0f, 15.001f, 22.499f};
 
-// A player's near / far and stereo-depth gain from its depth random value, the same in the
-// per-count tables and in render (there four players at a time).
-template <typename Value> Value playerDepthGain (const SolvaneVoice& voice, Value depth) noexcept
-{
-    using std::clamp;
-    using VoiceLanes::clamp;
-    return clamp (1.0f + 0.42f * (0.5f - depth) * 2.0f * (voice.nearFarBalance - 0.5f) -
-                      0.34f * depth * (voice.stereoDepth - 0.42f),
-                  0.54f, 1.46f);
-}
-
 // Re-centring and equal-power balance for each number of rendered players 1..playerCount.
 void updateCountTables (SolvaneVoice& v) noexcept
 {
     float gains[SolvaneVoice::maxPlayers]{};
     for (int i = 0; i < v.playerCount; ++i)
-        gains[i] = playerDepthGain (v, v.playerDepthRandom[i]) * v.playerLevel[i];
+        gains[i] = VoicePlayers::depthGain (v, v.playerDepthRandom[i]) * v.playerLevel[i];
 
     float gainSum = 0.0f;
     float weightedPanSum = 0.0f;
@@ -159,208 +148,6 @@ void updateCountTables (SolvaneVoice& v) noexcept
     }
 }
 
-// The per-sample values of a voice that all its players share.
-struct PlayerFactors
-{
-    float phaseB, m1, transient, materialNorm;
-    float gestureFactor, bodyFundamental, bodyPartials, spectral;
-};
-
-// The players' sum into (left, right), four players per lane group; a player at or above
-// the rendered count keeps its phase and adds nothing. Partial by partial, each lane runs the
-// scalar expressions of one player, with the factors that all players share multiplied
-// together first; the lanes are summed in player order.
-std::pair<float, float> renderPlayers (SolvaneVoice& v, const float* table, const PlayerFactors& f, int rendered) noexcept
-{
-    namespace lanes = VoiceLanes;
-    using lanes::Float4;
-    constexpr int width = lanes::width;
-    constexpr int groupCount = SolvaneVoice::maxPlayers / width;
-    const auto groups = (rendered + width - 1) / width;
-
-    const auto phaseB = f.phaseB;
-    const auto m1 = f.m1;
-    const auto bodyPartials = f.bodyPartials;
-    const auto spectral = f.spectral;
-    const auto spectralSecond = 1.0f + 0.48f * (spectral - 1.0f);
-    const auto t = v.inharmonicity * v.inharmonicity;
-
-    Float4 fi[groupCount]{};
-    Float4 inc[groupCount]{};
-    Float4 p[groupCount]{};
-    Float4 toneRandom[groupCount]{};
-    Float4 sum[groupCount]{};
-    for (int g = 0; g < groups; ++g)
-    {
-        const auto first = g * width;
-        const auto base = static_cast<float> (first);
-        fi[g] = Float4{base, base + 1.0f, base + 2.0f, base + 3.0f};
-        inc[g] = lanes::load (v.playerPhaseIncrement + first);
-        const auto previous = lanes::load (v.playerPhase + first);
-        p[g] = lanes::frac (previous + inc[g]);
-        lanes::store (v.playerPhase + first, lanes::select (fi[g] < static_cast<float> (rendered), p[g], previous));
-        toneRandom[g] = lanes::load (v.playerToneRandom + first);
-    }
-
-    // Core partials.
-    {
-        const auto seatDenominator = static_cast<float> (std::max (v.playerCount, 2) - 1);
-        const auto bodyShift = (v.contactPosition - 0.5f) * 0.052f;
-        const auto fundamentalGain = v.fundamentalWeight * v.fundamental * f.bodyFundamental;
-        const auto partial2Gain = v.partial2Weight * v.partial2Layer * bodyPartials * f.gestureFactor * spectralSecond;
-        const auto partial3Gain = v.partial3Weight * v.partial3Layer * bodyPartials * f.gestureFactor * spectral;
-        for (int g = 0; g < groups; ++g)
-        {
-            const auto spread = (fi[g] / seatDenominator - 0.5f) * v.tension * 0.018f;
-            const auto rnd = lanes::load (v.playerResonanceRandom + g * width) * v.resonanceVariation * 0.068f;
-            const auto toneBalance = 1.0f + 0.3f * v.toneVariation * toneRandom[g];
-            const auto r2 = 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi[g]) * t;
-            const auto r3 = 3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi[g]) * t;
-            sum[g] = lanes::sine (table, p[g]) * fundamentalGain + lanes::sine (table, r2 * p[g]) * (toneBalance * partial2Gain) +
-                     lanes::sine (table, r3 * p[g]) * ((2.0f - toneBalance) * partial3Gain);
-        }
-    }
-
-    // One optional partial at phase ratio x p + (step x player + offset); an anti-alias ratio
-    // above 0 fades it out near half the rate.
-    const auto addPartial = [&] (float ratio, float step, float offset, float amplitude, float antiAliasRatio)
-    {
-        for (int g = 0; g < groups; ++g)
-        {
-            auto s = lanes::sine (table, ratio * p[g] + (step * fi[g] + offset));
-            if (antiAliasRatio > 0.0f)
-                s *= lanes::clamp ((0.48f - lanes::abs (inc[g] * antiAliasRatio)) / 0.1f, 0.0f, 1.0f);
-            sum[g] += s * amplitude;
-        }
-    };
-
-    if (v.subOctaveWeight > 0.000001f)
-        addPartial (0.5f, 0.0f, 0.0f, v.subOctaveWeight * v.fundamentalWeight * f.bodyFundamental, 0.0f);
-    if (v.octaveUpWeight > 0.000001f)
-        addPartial (2.0f, 0.13f, 0.0f, v.octaveUpWeight * v.partial3Layer * spectral, 0.0f);
-    if (v.cavity > 0.000001f)
-        addPartial (0.5f + 0.006f * t, 0.031f, 0.0f, v.cavity * 0.105f * v.bodyWeight * bodyPartials, 0.0f);
-    if (v.wood > 0.00001f)
-        addPartial (1.5f + 0.018f * t, 0.0f, 0.08f * phaseB,
-                    v.wood * 0.12f * (1.18f - 0.12f * v.spectralTilt) * f.materialNorm * bodyPartials, 1.5f);
-    if (v.glass > 0.00001f)
-        addPartial (4.01f + 0.085f * t, 0.07f, 0.0f, v.glass * 0.092f * v.airLayer * f.materialNorm * spectral, 4.01f);
-    if (v.metal > 0.00001f)
-        addPartial (5.37f + 0.18f * t, 0.0f, -0.13f * phaseB,
-                    v.metal * 0.084f * (0.72f + 0.56f * v.shapeEdge) * f.materialNorm * spectral, 5.37f);
-    if (v.crystal > 0.00001f)
-        addPartial (7.03f + 0.24f * t, 0.0f, 0.21f * phaseB,
-                    v.crystal * 0.074f * (0.7f + 0.3f * v.airLayer) * f.materialNorm * spectral, 7.03f);
-    if (v.shimmer > 0.00001f)
-        addPartial (9.02f + 3.0f * v.frost, 0.0f, 0.34f * phaseB, v.shimmer * 0.066f * v.airLayer * spectral, 0.0f);
-    if (v.frost > 0.00001f)
-        addPartial (13.07f + 0.35f * t, 0.0f, -0.19f * phaseB, v.frost * 0.058f * (0.72f + 0.44f * v.shapeEdge) * spectral, 0.0f);
-    if (v.brightPartialWeight > 0.00001f)
-        addPartial (4.03f + 0.03f * t, 0.0f, 0.11f * phaseB, v.brightPartialWeight * (0.82f + 0.18f * v.shapeEdge) * spectral,
-                    0.0f);
-    if (v.airPartialWeight > 0.00001f)
-    {
-        const auto amplitude = v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * spectral;
-        const auto ratio1 = 7.97f + 0.075f * t;
-        const auto ratio2 = 11.09f + 0.125f * t;
-        const auto offset1 = 0.27f * phaseB;
-        const auto offset2 = -0.18f * phaseB;
-        for (int g = 0; g < groups; ++g)
-            sum[g] +=
-                (0.64f * lanes::sine (table, ratio1 * p[g] + offset1) + 0.36f * lanes::sine (table, ratio2 * p[g] + offset2)) *
-                amplitude;
-    }
-
-    const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
-    if (bowAmount > 0.00001f)
-    {
-        const auto amplitude = bowAmount * m1;
-        const auto speed = 0.75f + 0.5f * v.bowSpeed;
-        for (int g = 0; g < groups; ++g)
-        {
-            const auto r = lanes::load (v.playerBowRandom + g * width);
-            const auto s = lanes::sine (table, (0.7f + 0.2f * fi[g]) * phaseB + (6.0f + 2.0f * lanes::abs (r)) * p[g] * speed);
-            sum[g] += s * (r * (0.62f + 0.38f * lanes::abs (r))) * amplitude;
-        }
-    }
-    if (v.scrape > 0.00001f)
-    {
-        const auto amplitude = v.scrape * (0.026f + 0.064f * v.friction) * m1;
-        const auto offset = (2.0f + 3.0f * v.bowSpeed) * phaseB;
-        for (int g = 0; g < groups; ++g)
-            sum[g] += lanes::sine (table, (10.0f + 8.0f * v.edge + 1.5f * fi[g]) * p[g] + offset) * amplitude;
-    }
-    if (v.grain > 0.00001f || v.shapeGrain > 0.00001f)
-    {
-        const auto amplitude =
-            v.grain * (0.018f + 0.04f * v.edge) * m1 + v.shapeGrain * v.airLayer * (0.014f + 0.036f * v.shapeEdge) * spectral;
-        for (int g = 0; g < groups; ++g)
-            sum[g] += lanes::sine (table, (17.0f + 13.0f * lanes::abs (toneRandom[g])) * p[g] - (1.3f + 0.4f * fi[g]) * phaseB) *
-                      amplitude;
-    }
-    if (v.drive > 0.000001f)
-    {
-        const auto driveAmount = 1.0f + 4.2f * v.drive;
-        const auto normaliser = 1.0f / v.driveTanh.get (driveAmount, [] (float x) { return std::tanh (x); });
-        for (int g = 0; g < groups; ++g)
-            sum[g] = lanes::tanh (driveAmount * sum[g]) * normaliser;
-    }
-    if (f.transient > 0.0001f)
-    {
-        const auto weight = v.gesturePosition == strikePosition ? 0.22f : v.gesturePosition == hybridPosition ? 0.1f : 0.035f;
-        addPartial (5.0f, 0.17f, 0.0f, f.transient * weight * v.attackTransient * (0.82f + 0.36f * v.edge) * m1, 0.0f);
-    }
-
-    Float4 motionOffset[groupCount]{};
-    auto motionMean = 0.0f;
-    if (v.motionDepth > 0.000001f)
-    {
-        for (int g = 0; g < groups; ++g)
-        {
-            motionOffset[g] = lanes::sine (table, phaseB + 0.127f * fi[g]) * v.motionDepth;
-            for (int lane = 0; lane < width && g * width + lane < rendered; ++lane)
-                motionMean += motionOffset[g][lane];
-        }
-        motionMean /= static_cast<float> (std::max (rendered, 1));
-    }
-
-    const auto level = v.ampLevelLinear;
-    auto left = 0.0f;
-    auto right = 0.0f;
-    for (int g = 0; g < groups; ++g)
-    {
-        const auto first = g * width;
-        const auto threshold =
-            lanes::max (lanes::splat (0.0f), lanes::load (v.playerEntryRandom + first)) * v.timingVariation * 0.66f;
-        const auto ramp =
-            level > 0.00001f
-                ? lanes::clamp ((level - threshold) / lanes::max (1.0f - threshold, lanes::splat (0.05f)), 0.0f, 1.0f) / level
-                : lanes::splat (0.0f);
-        const auto amp =
-            ramp * lanes::load (v.playerLevel + first) * playerDepthGain (v, lanes::load (v.playerDepthRandom + first));
-
-        const auto pan = lanes::clamp (
-            lanes::load (v.playerPan + first) + v.panOffsetByCount[rendered] + (motionOffset[g] - motionMean), 0.0f, 1.0f);
-        auto& gains = v.panGains[g];
-        if (!gains.known || !lanes::allEqual (pan, lanes::load (gains.pan)))
-        {
-            gains.known = true;
-            lanes::store (gains.pan, pan);
-            lanes::store (gains.left, lanes::sine (table, 0.25f * (1.0f - pan)));
-            lanes::store (gains.right, lanes::sine (table, 0.25f * pan));
-        }
-
-        const auto signal = amp * sum[g];
-        const auto contributionLeft = signal * lanes::load (gains.left);
-        const auto contributionRight = signal * lanes::load (gains.right);
-        for (int lane = 0; lane < width && first + lane < rendered; ++lane)
-        {
-            left += contributionLeft[lane];
-            right += contributionRight[lane];
-        }
-    }
-    return {left, right};
-}
 } // namespace
 
 void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, std::uint64_t order,
@@ -704,12 +491,30 @@ void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double samp
     outputGain = (0.88f + 0.035f * static_cast<float> (core)) * (0.22f + 0.78f * velocityCurve) /
                  std::sqrt (static_cast<float> (std::max (1, playerCount))) * 0.19f * registerGain *
                  (0.76f + 0.48f * sectionWeight) / 1.0384f * weight;
+
+    preparePlayersForBlock();
 }
 
-std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double sampleRate, juce::Random& random)
+std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double sampleRate, juce::Random& random,
+                                              VoiceInstructionSet instructionSet)
+{
+    preparePlayersForBlock();
+    if (!renderSource (sineTable, random, instructionSet))
+        return {0.0f, 0.0f};
+    const auto filtered = renderFilterSection (sineTable, sampleRate, pendingFilterLevel);
+    return finishSample (filtered.first, filtered.second);
+}
+
+void SolvaneVoice::preparePlayersForBlock() noexcept
+{
+    VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
+}
+
+__attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& random,
+                                                           VoiceInstructionSet instructionSet)
 {
     if (!active)
-        return {0.0f, 0.0f};
+        return false;
 
     ++samplesSinceStart;
 
@@ -720,9 +525,9 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
     if (wasReleasing && ampStage == VoiceEnvelope::idle)
     {
         returnToIdle();
-        return {0.0f, 0.0f};
+        return false;
     }
-    ampLevel = VoiceEnvelope::applyCurve (ampLevelLinear, ampCurve);
+    ampLevel = curvedAmpLevel.get (ampLevelLinear, ampCurve);
 
     const auto gestureLevel = gestureEnvelope.advance();
     const auto bodyLevel = bodyEnvelope.advance();
@@ -785,12 +590,20 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
     }
 
     const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
-    const auto materialNorm = materialPower > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * materialPower) : 1.0f;
+    const auto materialNorm = materialNormOfPower.get (
+        materialPower, [] (float power) { return power > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * power) : 1.0f; });
 
     const auto spectral = 1.0f + 0.86f * m3;
-    const PlayerFactors factors{
+    const VoicePlayerFactors factors{
         phaseB, m1, transient, materialNorm, 1.0f + 0.58f * (m1 - 1.0f), 1.0f + 0.72f * m2, 1.0f + 0.92f * m2, spectral};
-    auto [left, right] = renderPlayers (*this, sineTable.data(), factors, rendered);
+#if SOLVANE_VOICE_AVX2
+    auto [left, right] = instructionSet == VoiceInstructionSet::avx2
+                             ? VoicePlayers::renderAvx2 (*this, sineTable.data(), factors, rendered)
+                             : VoicePlayers::render<VoiceLanes::Float4> (*this, sineTable.data(), factors, rendered);
+#else
+    juce::ignoreUnused (instructionSet);
+    auto [left, right] = VoicePlayers::render<VoiceLanes::Float4> (*this, sineTable.data(), factors, rendered);
+#endif
 
     left *= gainLeftByCount[rendered];
     right *= gainRightByCount[rendered];
@@ -813,10 +626,14 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
     toneState[0] += toneAmount * (left - toneState[0]);
     toneState[1] += toneAmount * (right - toneState[1]);
 
-    const auto filtered = renderFilterSection (sineTable, sampleRate, filterLevel);
+    pendingFilterLevel = filterLevel;
+    pendingGain = pulseGain * ampLevel * swellBump * outputGain;
+    return true;
+}
 
-    const auto gain = pulseGain * ampLevel * swellBump * outputGain;
-    float out[2]{filtered.first * gain, filtered.second * gain};
+std::pair<float, float> SolvaneVoice::finishSample (float filteredLeft, float filteredRight) noexcept
+{
+    float out[2]{filteredLeft * pendingGain, filteredRight * pendingGain};
     if (stealFadeSamples > 0)
     {
         const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
@@ -833,7 +650,22 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
 std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sineTable, double sampleRate,
                                                            float filterEnvelopeLevel)
 {
-    const float tone[2]{toneState[0], toneState[1]};
+    VoiceFilterLanes<VoiceLanes::width> bank{};
+    loadFilterStates (bank, 0);
+    prepareFilterLane (bank, 0, sineTable, sampleRate, filterEnvelopeLevel);
+    VoiceFilterSection::run<VoiceLanes::Float4> (bank, 0, 0.42f * static_cast<float> (sampleRate),
+                                                 VoiceFilter::stageRate (sampleRate));
+    storeFilterStates (bank, 0);
+    return {bank.output[0][0], bank.output[1][0]};
+}
+
+template <std::size_t laneCount>
+void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
+                                      float filterEnvelopeLevel)
+{
+    const auto at = static_cast<size_t> (lane);
+    bank.tone[0][at] = toneState[0];
+    bank.tone[1][at] = toneState[1];
 
     const auto c = filterSmoothingCoefficient;
     glide (filter1Cutoff, filter1CutoffTarget, c);
@@ -849,11 +681,21 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
     const auto e1 = clamp01 (filterMix[0]);
     const auto e2 = clamp01 (filterMix[1]);
     const auto wet = 1.0f - (1.0f - e1) * (1.0f - e2);
-    if (wet <= 0.00001f)
-        return {tone[0], tone[1]};
+    bank.mix[0][at] = e1;
+    bank.mix[1][at] = e2;
+    bank.wet[at] = wet;
+    // A section this dry passes its tone through and keeps its state.
+    const auto runs = wet > 0.00001f;
+    bank.runs[at] = runs ? -1 : 0;
+    if (!runs)
+    {
+        bank.output[0][at] = toneState[0];
+        bank.output[1][at] = toneState[1];
+        return;
+    }
 
     const auto envelopeVelocity = std::clamp (1.0f + 1.3f * filterEnvVelocity * (velocity - 0.5f), 0.35f, 1.65f);
-    const auto envelope = clamp01 (VoiceEnvelope::applyCurve (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
+    const auto envelope = clamp01 (curvedFilterLevel.get (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
 
     const auto keyOffset = static_cast<float> (note - 60);
     const auto cutoffMotion = sine (sineTable, 0.37f * motionPhase + 0.13f);
@@ -862,94 +704,89 @@ std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sine
     const auto stereoSpread = 7.0f * filterStereo;
     const auto semitones1 = 48.0f * filter1EnvAmount * envelope + filter1KeyTrack * keyOffset + common;
     const auto semitones2 = 48.0f * filter2EnvAmount * envelope + filter2KeyTrack * keyOffset + common;
-
-    // Both channels of both filters: left and right of filter 1, then of filter 2.
-    namespace lanes = VoiceLanes;
-    const auto semitones = lanes::Float4{semitones1 - stereoSpread, semitones1 + stereoSpread, semitones2 + 0.72f * stereoSpread,
-                                         semitones2 - 0.72f * stereoSpread};
-    const auto base = lanes::Float4{filter1Cutoff, filter1Cutoff, filter2Cutoff, filter2Cutoff};
-    const auto maxCutoff = 0.42f * static_cast<float> (sampleRate);
-    const auto cutoffs =
-        lanes::max (lanes::min (base * lanes::exp2 (semitones / 12.0f), lanes::splat (maxCutoff)), lanes::splat (20.0f));
-    const auto g = VoiceFilter::prewarpedCutoffs (cutoffs, VoiceFilter::stageRate (sampleRate));
+    bank.semitones[0][at] = semitones1 - stereoSpread;
+    bank.semitones[1][at] = semitones1 + stereoSpread;
+    bank.semitones[2][at] = semitones2 + 0.72f * stereoSpread;
+    bank.semitones[3][at] = semitones2 - 0.72f * stereoSpread;
+    bank.baseCutoff[0][at] = filter1Cutoff;
+    bank.baseCutoff[1][at] = filter2Cutoff;
 
     const auto lowFocusCoefficient = lowFocusCoefficientOfRate.get (-twoPi * 240.0f / static_cast<float> (sampleRate),
                                                                     [] (float x) { return 1.0f - std::exp (x); });
     const auto airCutoff = airCutoffOfDamping.get (filterAirDamping, [] (float d) { return 18000.0f * std::pow (0.22f, d); });
     const auto airCoefficient = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
                                                             [] (float x) { return 1.0f - std::exp (x); });
+    bank.lowFocusCoefficient[at] = lowFocusCoefficient;
+    bank.lowFocusAmount[at] = 0.38f * filterLowFocus;
+    bank.airCoefficient[at] = airCoefficient;
 
-    using VoiceFilter::StageCoefficients;
-    const auto settings1 = VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model);
-    const auto settings2 = VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model);
-    lanes::Float4 gains[3];
-    VoiceFilter::integratorGains (g, lanes::Float4{settings1.k, settings1.k, settings2.k, settings2.k}, gains[0], gains[1],
-                                  gains[2]);
-
-    // One filter on both channels: the drive's tanh for the two at once, then each channel's stages.
-    const auto runFilter = [&g, &gains] (const float (&input)[2], float (&output)[2], StateVariableFilter (&stageA)[2],
-                                         StateVariableFilter (&stageB)[2], StageCoefficients settings, DerivedValue& normaliser,
-                                         int firstLane, int mode, int slope)
+    const auto setFilter = [&bank, at] (int filter, const VoiceFilter::StageCoefficients& settings, DerivedValue& normaliser,
+                                        float mix, int mode, int slope)
     {
-        float driven[2]{input[0], input[1]};
-        if (VoiceFilter::hasDrive (settings))
-        {
-            settings.driveTanh = normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); });
-            const auto shaped =
-                lanes::tanh (lanes::Float4{input[0], input[1], 0.0f, 0.0f} * settings.driveGain) / settings.driveTanh;
-            driven[0] = shaped[0];
-            driven[1] = shaped[1];
-        }
-        for (int ch = 0; ch < 2; ++ch)
-        {
-            const auto lane = firstLane + ch;
-            auto stage = settings;
-            stage.g = g[lane];
-            stage.a1 = gains[0][lane];
-            stage.a2 = gains[1][lane];
-            stage.a3 = gains[2][lane];
-            output[ch] = VoiceFilter::processDrivenStage (driven[ch], stageA[ch], stageB[ch], stage, mode, slope);
-        }
+        const auto drives = VoiceFilter::hasDrive (settings);
+        bank.runsFilter[filter][at] = mix > 0.00001f ? -1 : 0;
+        bank.drives[filter][at] = drives ? -1 : 0;
+        bank.damping[filter][at] = settings.k;
+        bank.driveGain[filter][at] = settings.driveGain;
+        bank.driveNormaliser[filter][at] =
+            drives ? normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); }) : 1.0f;
+        bank.mode[filter][at] = mode;
+        bank.secondStage[filter][at] = slope != 0 ? -1 : 0;
+        bank.ladder[filter][at] = settings.model == VoiceFilter::ladder ? -1 : 0;
+        bank.ripple[filter][at] = settings.model == VoiceFilter::ripple ? -1 : 0;
     };
+    setFilter (0, VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model), filter1DriveTanh, e1,
+               filter1Mode, filter1Slope);
+    setFilter (1, VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model), filter2DriveTanh, e2,
+               filter2Mode, filter2Slope);
+    bank.serial[at] = filterRouting == VoiceFilter::serial ? -1 : 0;
+    bank.split[at] = filterRouting == VoiceFilter::split ? -1 : 0;
+    bank.balance[at] = filterBalance;
+}
 
-    float f1[2]{tone[0], tone[1]};
-    if (e1 > 0.00001f)
-        runFilter (tone, f1, filter1StageA, filter1StageB, settings1, filter1DriveTanh, 0, filter1Mode, filter1Slope);
-
-    float in2[2]{tone[0], tone[1]};
-    if (filterRouting == VoiceFilter::serial)
-        for (int ch = 0; ch < 2; ++ch)
-            in2[ch] = tone[ch] + e1 * (f1[ch] - tone[ch]);
-    float f2[2]{in2[0], in2[1]};
-    if (e2 > 0.00001f)
-        runFilter (in2, f2, filter2StageA, filter2StageB, settings2, filter2DriveTanh, 2, filter2Mode, filter2Slope);
-
-    const auto balance = filterBalance;
-    float parallel[2]{};
-    if (filterRouting == VoiceFilter::split)
-    {
-        // At balance 0 filter 1 feeds the left channel and filter 2 the right.
-        parallel[0] = (1.0f - balance) * f1[0] + balance * f2[0];
-        parallel[1] = (1.0f - balance) * f2[1] + balance * f1[1];
-    }
-    else
-    {
-        parallel[0] = (1.0f - balance) * f1[0] + balance * f2[0];
-        parallel[1] = (1.0f - balance) * f1[1] + balance * f2[1];
-    }
-
-    float result[2]{};
+template <std::size_t laneCount> void SolvaneVoice::loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept
+{
+    const auto at = static_cast<size_t> (lane);
+    const StateVariableFilter* const stages[2][2]{{filter1StageA, filter1StageB}, {filter2StageA, filter2StageB}};
+    for (int filter = 0; filter < 2; ++filter)
+        for (int stage = 0; stage < 2; ++stage)
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                bank.ic1eq[filter][stage][ch][at] = stages[filter][stage][ch].ic1eq;
+                bank.ic2eq[filter][stage][ch][at] = stages[filter][stage][ch].ic2eq;
+            }
     for (int ch = 0; ch < 2; ++ch)
     {
-        const auto mix = (e1 * (1.0f - e2) * f1[ch] + (1.0f - e1) * e2 * f2[ch] + e1 * e2 * parallel[ch]) / wet;
-        lowFocusState[ch] += lowFocusCoefficient * (mix - lowFocusState[ch]);
-        const auto z = mix + 0.38f * filterLowFocus * lowFocusState[ch];
-        airDampingState[ch] += airCoefficient * (z - airDampingState[ch]);
-        result[ch] = tone[ch] + wet * (airDampingState[ch] - tone[ch]);
+        bank.lowFocusState[ch][at] = lowFocusState[ch];
+        bank.airDampingState[ch][at] = airDampingState[ch];
     }
-
-    return {result[0], result[1]};
 }
+
+template <std::size_t laneCount> void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<laneCount>& bank, int lane) noexcept
+{
+    const auto at = static_cast<size_t> (lane);
+    StateVariableFilter* const stages[2][2]{{filter1StageA, filter1StageB}, {filter2StageA, filter2StageB}};
+    for (int filter = 0; filter < 2; ++filter)
+        for (int stage = 0; stage < 2; ++stage)
+            for (int ch = 0; ch < 2; ++ch)
+            {
+                stages[filter][stage][ch].ic1eq = bank.ic1eq[filter][stage][ch][at];
+                stages[filter][stage][ch].ic2eq = bank.ic2eq[filter][stage][ch][at];
+            }
+    for (int ch = 0; ch < 2; ++ch)
+    {
+        lowFocusState[ch] = bank.lowFocusState[ch][at];
+        airDampingState[ch] = bank.airDampingState[ch][at];
+    }
+}
+
+// The per-voice section above and the engine's bank of all voices.
+template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<VoiceLanes::width>&, int, const SineTable&, double, float);
+template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<VoiceLanes::width>&, int) const noexcept;
+template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<VoiceLanes::width>&, int) noexcept;
+template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<voiceFilterBankLanes>&, int, const SineTable&, double, float);
+template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<voiceFilterBankLanes>&, int) const noexcept;
+template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<voiceFilterBankLanes>&, int) noexcept;
 
 float SolvaneVoice::processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
                                         float resonanceAmount, float driveAmount, int model, int mode, int slope,
@@ -1008,4 +845,22 @@ float SolvaneVoice::midiNoteToHz (int noteNumber) noexcept
 float SolvaneVoice::centsToRatio (float cents) noexcept
 {
     return std::exp2 (cents / 1200.0f);
+}
+
+bool isVoiceInstructionSetAvailable (VoiceInstructionSet instructionSet) noexcept
+{
+    if (instructionSet == VoiceInstructionSet::baseline)
+        return true;
+#if SOLVANE_VOICE_AVX2
+    // Also false where the operating system does not keep the AVX registers.
+    __builtin_cpu_init();
+    return instructionSet == VoiceInstructionSet::avx2 && __builtin_cpu_supports ("avx2");
+#else
+    return false;
+#endif
+}
+
+VoiceInstructionSet fastestVoiceInstructionSet() noexcept
+{
+    return isVoiceInstructionSetAvailable (VoiceInstructionSet::avx2) ? VoiceInstructionSet::avx2 : VoiceInstructionSet::baseline;
 }

@@ -2,14 +2,21 @@
 
 #include "EngineParameters.h"
 #include "VoiceEnvelopes.h"
+#include "VoiceFilterLanes.h"
 #include "VoiceFilters.h"
-
-#include <juce_audio_basics/juce_audio_basics.h>
+#include "VoiceInstructionSet.h"
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <type_traits>
 #include <utility>
+
+// Only referred to here; the voice's AVX2 code is compiled without the framework's headers.
+namespace juce
+{
+class Random;
+}
 
 // One sounding note: up to eight ensemble players of one bowed-string tone, its
 // envelopes and its two filters. Reached as SolvaneEngine::Voice. A plain record: copied
@@ -37,6 +44,28 @@ struct SolvaneVoice
                 known = true;
                 input = x;
                 value = derive (x);
+            }
+            return value;
+        }
+    };
+
+    // An envelope level through VoiceEnvelope::applyCurve, recomputed only when the level or
+    // the curve changes: a held note's level stays put, and the curve's power is costly.
+    struct CurvedLevel
+    {
+        bool known = false;
+        float level = 0.0f;
+        float curve = 0.0f;
+        float value = 0.0f;
+
+        float get (float newLevel, float newCurve) noexcept
+        {
+            if (!known || !(newLevel == level) || !(newCurve == curve))
+            {
+                known = true;
+                level = newLevel;
+                curve = newCurve;
+                value = VoiceEnvelope::applyCurve (newLevel, newCurve);
             }
             return value;
         }
@@ -242,16 +271,46 @@ struct SolvaneVoice
     DerivedValue lowFocusCoefficientOfRate;
     DerivedValue airCutoffOfDamping;
     DerivedValue airCoefficientOfCutoff;
-    // Equal-power gains of four players' pans, kept while their pans stay the same.
+    // Equal-power gains of the players' pans, kept while their pans stay the same; a flag
+    // tells that four players' gains are known.
     struct PanGains
     {
-        bool known = false;
-        float pan[4] {};
-        float left[4] {};
-        float right[4] {};
+        static constexpr int playersPerFlag = 4;
+        bool known[maxPlayers / playersPerFlag] {};
+        float pan[maxPlayers] {};
+        float left[maxPlayers] {};
+        float right[maxPlayers] {};
     };
-    PanGains panGains[maxPlayers / 4];
+    PanGains panGains;
+    // The players' values that follow from the block's settings alone, one per player, worked
+    // out by updateForBlock (and by render) instead of every sample.
+    struct PlayerBlockValues
+    {
+        // Wood, glass, metal and crystal fade out near half the rate, at their partials' ratios.
+        static constexpr int fadedMaterials = 4;
+        static constexpr float materialAntiAliasRatios[fadedMaterials] { 1.5f, 4.01f, 5.37f, 7.03f };
+        float partial2Ratio[maxPlayers] {};
+        float partial3Ratio[maxPlayers] {};
+        float partial2Balance[maxPlayers] {};
+        float partial3Balance[maxPlayers] {};
+        float materialFade[fadedMaterials][maxPlayers] {};
+        float bowPhaseRate[maxPlayers] {};
+        float bowRatio[maxPlayers] {};
+        float bowWeight[maxPlayers] {};
+        float scrapeRatio[maxPlayers] {};
+        float grainRatio[maxPlayers] {};
+        float grainPhaseRate[maxPlayers] {};
+        float entryThreshold[maxPlayers] {};
+        float entryRampLength[maxPlayers] {};
+        float depthGain[maxPlayers] {};
+    };
+    PlayerBlockValues playerBlockValues;
     DerivedValue breathLevelOfBreath;
+    DerivedValue materialNormOfPower;
+    CurvedLevel curvedAmpLevel;
+    CurvedLevel curvedFilterLevel;
+    float pendingFilterLevel = 0.0f;
+    float pendingGain = 0.0f;
 
     // Note start: may be called on a sounding voice (a steal), which then fades its last
     // output out over 64 samples under the new note. Draws exactly 26 values from random.
@@ -262,8 +321,32 @@ struct SolvaneVoice
     void updateForBlock (const SolvaneEngineParameters& parameters, double sampleRate, float pitchBendSemitones);
 
     // One stereo sample (left, right); (0, 0) for an idle voice. Draws from random only
-    // while a noise layer is on.
-    std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random);
+    // while a noise layer is on. The players run on the given instruction set, which the
+    // processor must have (see isVoiceInstructionSetAvailable); the sound is the same on each
+    // within float rounding. Works out the players' block values first, so fields set by hand
+    // since updateForBlock count.
+    std::pair<float, float> render (const SineTable& sineTable, double sampleRate, juce::Random& random,
+                                    VoiceInstructionSet instructionSet = VoiceInstructionSet::baseline);
+
+    // Works out playerBlockValues from the current settings; updateForBlock calls it.
+    void preparePlayersForBlock() noexcept;
+
+    // render in three steps, for an engine that runs the filter sections of many voices at
+    // once, with the players' block values of the last updateForBlock. renderSource does
+    // everything before the filter section and returns false where render returns (0, 0) there (an idle voice, or one whose release has just ended);
+    // otherwise it leaves the filter section's input in toneState, its envelope level in
+    // pendingFilterLevel and the output gain in pendingGain. prepareFilterLane then sets the
+    // voice's lane of a filter bank for this sample, and finishSample turns the bank's output
+    // into the voice's sample.
+    bool renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet);
+    template <std::size_t laneCount>
+    void prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
+                            float filterEnvelopeLevel);
+    std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept;
+
+    // Copy the filter section's state into a bank's lane and back.
+    template <std::size_t laneCount> void loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept;
+    template <std::size_t laneCount> void storeFilterStates (const VoiceFilterLanes<laneCount>& bank, int lane) noexcept;
 
     // Defined with the engine frame.
     void release (bool deferred);

@@ -90,16 +90,17 @@ struct StageCoefficients
     int model = silk;
 };
 
-// The prewarped cutoffs g of four stages at once, sr being the rate limited to 8 kHz and up.
-inline VoiceLanes::Float4 prewarpedCutoffs (VoiceLanes::Float4 cutoff, float sr) noexcept
+// The prewarped cutoffs g of several stages at once, sr being the rate limited to 8 kHz and up.
+template <typename Float> inline Float prewarpedCutoffs (Float cutoff, float sr) noexcept
 {
     namespace lanes = VoiceLanes;
     constexpr float pi = 3.14159265358979f;
-    const auto w = lanes::select (cutoff < 18.0f, lanes::splat (18.0f * pi), pi * lanes::min (cutoff, lanes::splat (0.42f * sr)));
+    const auto w = lanes::select (cutoff < 18.0f, lanes::splat<Float> (18.0f * pi),
+                                  pi * lanes::min (cutoff, lanes::splat<Float> (0.42f * sr)));
     const auto x = w / sr;
     // Polynomial tangent: accurate enough below 0.42 of the rate, and never near its pole.
     const auto g = x * (1.0f + x * x * (0.3333314f + 0.1333924f * x * x));
-    return lanes::max (lanes::min (g, lanes::splat (3.0f)), lanes::splat (0.0001f));
+    return lanes::max (lanes::min (g, lanes::splat<Float> (3.0f)), lanes::splat<Float> (0.0001f));
 }
 
 inline float stageRate (double sampleRate) noexcept

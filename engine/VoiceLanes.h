@@ -3,9 +3,14 @@
 #include <cstdint>
 #include <cstring>
 
-// Four-lane single-precision arithmetic for the voice's per-player and per-filter work.
-// The compilers' portable vector types give SSE2 on every x86-64 and NEON on arm64, with
-// no instruction-set switches. Each operation rounds exactly as the scalar expression it
+#if defined(__AVX2__)
+#include <immintrin.h>
+#endif
+
+// Four- and eight-lane single-precision arithmetic for the voice's per-player and
+// per-filter work. The compilers' portable vector types give SSE2 on every x86-64 and NEON
+// on arm64 for four lanes, with no instruction-set switches; eight lanes are for code
+// compiled for AVX2 (see VoiceInstructionSet.h). Each operation rounds exactly as the scalar expression it
 // stands for (no fused multiply-add is formed on the x86-64 baseline), except tanh, exp
 // and exp2, which are polynomial approximations within about two float ulps, and the sine
 // lookup for negative phases (see there).
@@ -13,81 +18,151 @@
 #error "The voice needs the GCC / Clang vector extensions (clang-cl on Windows)."
 #endif
 
+// Each file sees these functions under a namespace named after the instruction set it is
+// compiled for, so an AVX2 copy of an inline function can never stand in for the baseline one.
+#if defined(__AVX2__)
+#define SOLVANE_VOICE_ISA_NAMESPACE avx2
+#else
+#define SOLVANE_VOICE_ISA_NAMESPACE baseline
+#endif
+
 namespace VoiceLanes
+{
+inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
 using Float4 = float __attribute__ ((vector_size (16)));
 using Int4 = std::int32_t __attribute__ ((vector_size (16)));
+using Float8 = float __attribute__ ((vector_size (32)));
+using Int8 = std::int32_t __attribute__ ((vector_size (32)));
 using Float2 = float __attribute__ ((vector_size (8)));
 
 constexpr int width = 4;
 
-inline Float4 splat (float x) noexcept
+template <typename V> struct Traits;
+template <> struct Traits<Float4>
 {
-    return Float4{x, x, x, x};
+    using Int = Int4;
+    static constexpr int width = 4;
+};
+template <> struct Traits<Float8>
+{
+    using Int = Int8;
+    static constexpr int width = 8;
+};
+template <typename V> using IntOf = typename Traits<V>::Int;
+template <typename V> constexpr int widthOf = Traits<V>::width;
+
+template <typename V = Float4> inline V splat (float x) noexcept
+{
+    V v;
+    for (int lane = 0; lane < widthOf<V>; ++lane)
+        v[lane] = x;
+    return v;
 }
 
-inline Float4 load (const float* source) noexcept
+template <typename V = Float4, typename Element = float> inline V load (const Element* source) noexcept
 {
-    Float4 v;
+    V v;
     std::memcpy (&v, source, sizeof (v));
     return v;
 }
 
-inline void store (float* destination, Float4 v) noexcept
+template <typename V, typename Element> inline void store (Element* destination, V v) noexcept
 {
     std::memcpy (destination, &v, sizeof (v));
 }
 
 // Lanes of a where the mask (a comparison result) is set, of b elsewhere.
-inline Float4 select (Int4 mask, Float4 a, Float4 b) noexcept
+template <typename V> inline V select (IntOf<V> mask, V a, V b) noexcept
 {
     return mask ? a : b;
 }
 
 // std::max (a, b) and std::min (a, b) lane by lane, with their tie and NaN behaviour (which
 // is that of the SSE max and min instructions with the operands swapped).
-inline Float4 max (Float4 a, Float4 b) noexcept
+template <typename V, typename = IntOf<V>> inline V max (V a, V b) noexcept
 {
     return a < b ? b : a;
 }
 
-inline Float4 min (Float4 a, Float4 b) noexcept
+template <typename V, typename = IntOf<V>> inline V min (V a, V b) noexcept
 {
     return b < a ? b : a;
 }
 
 // std::clamp (v, lo, hi) for lo <= hi and v not NaN.
-inline Float4 clamp (Float4 v, float lo, float hi) noexcept
+template <typename V, typename = IntOf<V>> inline V clamp (V v, float lo, float hi) noexcept
 {
-    return max (splat (lo), min (v, splat (hi)));
+    return max (splat<V> (lo), min (v, splat<V> (hi)));
 }
 
-inline bool allEqual (Float4 a, Float4 b) noexcept
+template <typename V> inline bool allEqual (V a, V b) noexcept
 {
     const auto same = a == b;
-    return (same[0] & same[1] & same[2] & same[3]) != 0;
+    auto all = same[0];
+    for (int lane = 1; lane < widthOf<V>; ++lane)
+        all &= same[lane];
+    return all != 0;
 }
 
-inline Float4 abs (Float4 v) noexcept
+template <typename V, typename = IntOf<V>> inline V abs (V v) noexcept
 {
-    return (Float4)((Int4)v & 0x7fffffff);
+    return (V)((IntOf<V>)v & 0x7fffffff);
 }
 
-inline Float4 truncate (Float4 x) noexcept
+template <typename V> inline V truncate (V x) noexcept
 {
-    return __builtin_convertvector(__builtin_convertvector(x, Int4), Float4);
+    return __builtin_convertvector(__builtin_convertvector(x, IntOf<V>), V);
 }
 
 // floor for |x| < 2^31, exact; the voice's phase arguments stay far inside that range.
-inline Float4 floor (Float4 x) noexcept
+template <typename V> inline V floor (V x) noexcept
 {
     const auto t = truncate (x);
-    return t - (Float4)((Int4)splat (1.0f) & (t > x));
+    return t - (V)((IntOf<V>)splat<V> (1.0f) & (t > x));
 }
 
-inline Float4 frac (Float4 x) noexcept
+template <typename V> inline V frac (V x) noexcept
 {
     return x - floor (x);
+}
+
+// The table entries at index and index + 1 of each lane, as (a, b).
+inline void readPairs (const float* table, Int4 index, Float4& a, Float4& b) noexcept
+{
+    Float2 pairs[4];
+    for (int lane = 0; lane < 4; ++lane)
+        std::memcpy (&pairs[lane], table + index[lane], sizeof (Float2));
+    const auto low = __builtin_shufflevector (pairs[0], pairs[1], 0, 1, 2, 3);
+    const auto high = __builtin_shufflevector (pairs[2], pairs[3], 0, 1, 2, 3);
+    a = __builtin_shufflevector (low, high, 0, 2, 4, 6);
+    b = __builtin_shufflevector (low, high, 1, 3, 5, 7);
+}
+
+inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noexcept
+{
+#if defined(__AVX2__)
+    // Each pair read as one 64-bit element, lanes 0, 1, 4, 5 by one gather and 2, 3, 6, 7 by the
+    // other, so that an in-lane shuffle of the two gives the entries in lane order.
+    const auto i = _mm256_permute4x64_epi64 (reinterpret_cast<__m256i> (index), 0xd8);
+    const auto base = reinterpret_cast<const double*> (table);
+    const auto first = _mm256_castpd_ps (_mm256_i32gather_pd (base, _mm256_castsi256_si128 (i), 4));
+    const auto second = _mm256_castpd_ps (_mm256_i32gather_pd (base, _mm256_extracti128_si256 (i, 1), 4));
+    a = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0x88));
+    b = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0xdd));
+#else
+    Float2 pairs[8];
+    for (int lane = 0; lane < 8; ++lane)
+        std::memcpy (&pairs[lane], table + index[lane], sizeof (Float2));
+    const auto p01 = __builtin_shufflevector (pairs[0], pairs[1], 0, 1, 2, 3);
+    const auto p23 = __builtin_shufflevector (pairs[2], pairs[3], 0, 1, 2, 3);
+    const auto p45 = __builtin_shufflevector (pairs[4], pairs[5], 0, 1, 2, 3);
+    const auto p67 = __builtin_shufflevector (pairs[6], pairs[7], 0, 1, 2, 3);
+    const auto low = __builtin_shufflevector (p01, p23, 0, 1, 2, 3, 4, 5, 6, 7);
+    const auto high = __builtin_shufflevector (p45, p67, 0, 1, 2, 3, 4, 5, 6, 7);
+    a = __builtin_shufflevector (low, high, 0, 2, 4, 6, 8, 10, 12, 14);
+    b = __builtin_shufflevector (low, high, 1, 3, 5, 7, 9, 11, 13, 15);
+#endif
 }
 
 // sin (2 pi x) from a 4097-entry one-cycle table with linear interpolation: the entry below
@@ -95,34 +170,39 @@ inline Float4 frac (Float4 x) noexcept
 // f = x - floor (x), index int (4096 f), fraction 4096 f - index, since every step there is
 // exact; for x < 0 the fraction is the exact one where x - floor (x) would round. Working on
 // 4096 x directly keeps the chain to the table reads short. The two neighbours of each lane
-// are read as one pair, always inside the table, whatever x is.
-inline Float4 sine (const float* table, Float4 x) noexcept
+// are always inside the table, whatever x is.
+template <typename V> inline V sine (const float* table, V x) noexcept
 {
+    using Int = IntOf<V>;
     const auto position = x * 4096.0f;
-    const auto truncated = __builtin_convertvector(position, Int4);
-    const auto truncatedValue = __builtin_convertvector(truncated, Float4);
-    const auto above = truncatedValue > position;
-    const auto index = (truncated + above) & 4095;
-    const auto fraction = position - (truncatedValue - (Float4)((Int4)splat (1.0f) & above));
+    V below;
+#if defined(__AVX2__)
+    // The rounding instruction gives the same floor in one step.
+    if constexpr (widthOf<V> == 8)
+        below = reinterpret_cast<V> (
+            _mm256_round_ps (reinterpret_cast<__m256> (position), _MM_FROUND_TO_NEG_INF | _MM_FROUND_NO_EXC));
+    else
+#endif
+    {
+        const auto truncated = __builtin_convertvector(__builtin_convertvector(position, Int), V);
+        below = truncated - (V)((Int)splat<V> (1.0f) & (truncated > position));
+    }
+    const auto index = __builtin_convertvector(below, Int) & 4095;
+    const auto fraction = position - below;
 
-    Float2 pairs[width];
-    for (int lane = 0; lane < width; ++lane)
-        std::memcpy (&pairs[lane], table + index[lane], sizeof (Float2));
-    const auto low = __builtin_shufflevector (pairs[0], pairs[1], 0, 1, 2, 3);
-    const auto high = __builtin_shufflevector (pairs[2], pairs[3], 0, 1, 2, 3);
-    const auto a = __builtin_shufflevector (low, high, 0, 2, 4, 6);
-    const auto b = __builtin_shufflevector (low, high, 1, 3, 5, 7);
+    V a, b;
+    readPairs (table, index, a, b);
     return a + (b - a) * fraction;
 }
 
 // 2^n for integral lanes n in -126..127.
-inline Float4 powerOfTwo (Float4 n) noexcept
+template <typename V> inline V powerOfTwo (V n) noexcept
 {
-    return (Float4)((__builtin_convertvector(n, Int4) + 127) << 23);
+    return (V)((__builtin_convertvector(n, IntOf<V>) + 127) << 23);
 }
 
 // e^x for x in about -87..88 (clamped there), within about one ulp.
-inline Float4 exp (Float4 x) noexcept
+template <typename V> inline V exp (V x) noexcept
 {
     x = clamp (x, -87.0f, 88.0f);
     const auto n = floor (x * 1.44269504088896341f + 0.5f);
@@ -139,7 +219,7 @@ inline Float4 exp (Float4 x) noexcept
 }
 
 // 2^x for x in about -126..127 (clamped there), within about two ulps.
-inline Float4 exp2 (Float4 x) noexcept
+template <typename V> inline V exp2 (V x) noexcept
 {
     x = clamp (x, -126.0f, 127.0f);
     const auto n = floor (x + 0.5f);
@@ -153,8 +233,9 @@ inline Float4 exp2 (Float4 x) noexcept
 }
 
 // tanh within about two ulps: an odd polynomial below 0.625, 1 - 2 / (e^2|x| + 1) above.
-inline Float4 tanh (Float4 x) noexcept
+template <typename V> inline V tanh (V x) noexcept
 {
+    using Int = IntOf<V>;
     const auto z = x * x;
     auto p = -5.70498872745e-3f * z + 2.06390887954e-2f;
     p = p * z - 5.37397155531e-2f;
@@ -164,10 +245,11 @@ inline Float4 tanh (Float4 x) noexcept
 
     const auto magnitude = abs (x);
     // tanh (10) rounds to 1 in single precision.
-    const auto e = exp (2.0f * min (magnitude, splat (10.0f)));
+    const auto e = exp (2.0f * min (magnitude, splat<V> (10.0f)));
     const auto large = 1.0f - 2.0f / (e + 1.0f);
     constexpr std::int32_t signBit = -2147483647 - 1;
-    const auto signedLarge = (Float4)((Int4)large | ((Int4)x & signBit));
+    const auto signedLarge = (V)((Int)large | ((Int)x & signBit));
     return select (magnitude < 0.625f, small, signedLarge);
 }
+} // namespace SOLVANE_VOICE_ISA_NAMESPACE
 } // namespace VoiceLanes

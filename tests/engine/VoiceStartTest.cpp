@@ -1,6 +1,7 @@
 #include "SolvaneVoice.h"
 
 #include <gtest/gtest.h>
+#include <juce_core/juce_core.h>
 
 #include <cmath>
 #include <vector>

@@ -1,0 +1,28 @@
+// The voice's hot code compiled a second time, for AVX2, with eight players or eight voices
+// per vector. The build compiles this file with -mavx2 (never with FMA, which would round
+// differently) where the compiler and target allow it, and defines SOLVANE_VOICE_AVX2;
+// elsewhere it is empty.
+#include "VoiceFilterLanes.h"
+#include "VoicePlayers.h"
+
+#if SOLVANE_VOICE_AVX2
+
+#if !defined(__AVX2__) || defined(__FMA__)
+#error "The voice's AVX2 copy needs AVX2 and no FMA."
+#endif
+
+// Both flattened, so every inline helper they use is compiled into them: no out-of-line AVX2
+// copy of a shared inline function is left for the linker to pick for the baseline code.
+__attribute__ ((flatten)) std::pair<float, float> VoicePlayers::renderAvx2 (SolvaneVoice& v, const float* table,
+                                                                            const VoicePlayerFactors& f, int rendered) noexcept
+{
+    return render<VoiceLanes::Float8> (v, table, f, rendered);
+}
+
+__attribute__ ((flatten)) void VoiceFilterSection::runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane,
+                                                            float maxCutoff, float stageRate) noexcept
+{
+    run<VoiceLanes::Float8> (bank, firstLane, maxCutoff, stageRate);
+}
+
+#endif

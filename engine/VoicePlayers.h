@@ -1,0 +1,288 @@
+#pragma once
+
+#include "SolvaneVoice.h"
+#include "VoiceLanes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
+
+// The per-sample values of a voice that all its players share.
+struct VoicePlayerFactors
+{
+    float phaseB, m1, transient, materialNorm;
+    float gestureFactor, bodyFundamental, bodyPartials, spectral;
+};
+
+namespace VoicePlayers
+{
+constexpr int strikePosition = 5;
+constexpr int hybridPosition = 6;
+
+// The players' sum compiled for AVX2 with eight players per vector; only in builds that have
+// that copy (SOLVANE_VOICE_AVX2), and only to be called where the processor runs AVX2.
+std::pair<float, float> renderAvx2 (SolvaneVoice& v, const float* table, const VoicePlayerFactors& f, int rendered) noexcept;
+
+inline namespace SOLVANE_VOICE_ISA_NAMESPACE
+{
+// A player's near / far and stereo-depth gain from its depth random value, the same in the
+// per-count tables and in the block values (there a lane group at a time).
+template <typename Value> inline Value depthGain (const SolvaneVoice& voice, Value depth) noexcept
+{
+    using std::clamp;
+    using VoiceLanes::clamp;
+    return clamp (1.0f + 0.42f * (0.5f - depth) * 2.0f * (voice.nearFarBalance - 0.5f) -
+                      0.34f * depth * (voice.stereoDepth - 0.42f),
+                  0.54f, 1.46f);
+}
+
+// Fills v.playerBlockValues from the voice's settings, each value by the expression render
+// would otherwise evaluate every sample.
+template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
+{
+    namespace lanes = VoiceLanes;
+    constexpr int width = lanes::widthOf<Float>;
+    auto& b = v.playerBlockValues;
+    const auto t = v.inharmonicity * v.inharmonicity;
+    const auto seatDenominator = static_cast<float> (std::max (v.playerCount, 2) - 1);
+    const auto bodyShift = (v.contactPosition - 0.5f) * 0.052f;
+    for (int first = 0; first < SolvaneVoice::maxPlayers; first += width)
+    {
+        Float fi;
+        for (int lane = 0; lane < width; ++lane)
+            fi[lane] = static_cast<float> (first + lane);
+        const auto inc = lanes::load<Float> (v.playerPhaseIncrement + first);
+        const auto toneRandom = lanes::load<Float> (v.playerToneRandom + first);
+
+        const auto spread = (fi / seatDenominator - 0.5f) * v.tension * 0.018f;
+        const auto rnd = lanes::load<Float> (v.playerResonanceRandom + first) * v.resonanceVariation * 0.068f;
+        const auto toneBalance = 1.0f + 0.3f * v.toneVariation * toneRandom;
+        lanes::store (b.partial2Ratio + first, 2.0f + spread + rnd + bodyShift + (0.012f + 0.004f * fi) * t);
+        lanes::store (b.partial3Ratio + first,
+                      3.0f + 1.7f * spread - 0.75f * rnd + 1.7f * bodyShift + (0.031f + 0.006f * fi) * t);
+        lanes::store (b.partial2Balance + first, toneBalance);
+        lanes::store (b.partial3Balance + first, 2.0f - toneBalance);
+
+        for (int material = 0; material < SolvaneVoice::PlayerBlockValues::fadedMaterials; ++material)
+        {
+            const auto ratio = SolvaneVoice::PlayerBlockValues::materialAntiAliasRatios[material];
+            lanes::store (b.materialFade[material] + first, lanes::clamp ((0.48f - lanes::abs (inc * ratio)) / 0.1f, 0.0f, 1.0f));
+        }
+
+        const auto bowRandom = lanes::load<Float> (v.playerBowRandom + first);
+        lanes::store (b.bowPhaseRate + first, 0.7f + 0.2f * fi);
+        lanes::store (b.bowRatio + first, 6.0f + 2.0f * lanes::abs (bowRandom));
+        lanes::store (b.bowWeight + first, bowRandom * (0.62f + 0.38f * lanes::abs (bowRandom)));
+        lanes::store (b.scrapeRatio + first, 10.0f + 8.0f * v.edge + 1.5f * fi);
+        lanes::store (b.grainRatio + first, 17.0f + 13.0f * lanes::abs (toneRandom));
+        lanes::store (b.grainPhaseRate + first, 1.3f + 0.4f * fi);
+
+        const auto threshold =
+            lanes::max (lanes::splat<Float> (0.0f), lanes::load<Float> (v.playerEntryRandom + first)) * v.timingVariation * 0.66f;
+        lanes::store (b.entryThreshold + first, threshold);
+        lanes::store (b.entryRampLength + first, lanes::max (1.0f - threshold, lanes::splat<Float> (0.05f)));
+        lanes::store (b.depthGain + first, depthGain (v, lanes::load<Float> (v.playerDepthRandom + first)));
+    }
+}
+
+// The players' sum into (left, right), one lane per player in groups of the vector's width
+// (four or eight); a player at or above the rendered count keeps its phase and adds nothing.
+// The values that only the block's settings decide come from v.playerBlockValues. Partial by
+// partial, each lane runs the scalar expressions of one player, with the factors that all
+// players share multiplied together first; the lanes are summed in player order.
+template <typename Float>
+inline std::pair<float, float> render (SolvaneVoice& v, const float* table, const VoicePlayerFactors& f, int rendered) noexcept
+{
+    namespace lanes = VoiceLanes;
+    constexpr int width = lanes::widthOf<Float>;
+    constexpr std::size_t groupCount = SolvaneVoice::maxPlayers / width;
+    const auto groups = (rendered + width - 1) / width;
+
+    const auto phaseB = f.phaseB;
+    const auto m1 = f.m1;
+    const auto bodyPartials = f.bodyPartials;
+    const auto spectral = f.spectral;
+    const auto spectralSecond = 1.0f + 0.48f * (spectral - 1.0f);
+    const auto t = v.inharmonicity * v.inharmonicity;
+    const auto& b = v.playerBlockValues;
+
+    Float fi[groupCount]{};
+    Float inc[groupCount]{};
+    Float p[groupCount]{};
+    Float sum[groupCount]{};
+    for (int g = 0; g < groups; ++g)
+    {
+        const auto first = g * width;
+        const auto base = static_cast<float> (first);
+        for (int lane = 0; lane < width; ++lane)
+            fi[g][lane] = base + static_cast<float> (lane);
+        inc[g] = lanes::load<Float> (v.playerPhaseIncrement + first);
+        const auto previous = lanes::load<Float> (v.playerPhase + first);
+        p[g] = lanes::frac (previous + inc[g]);
+        lanes::store (v.playerPhase + first, lanes::select (fi[g] < static_cast<float> (rendered), p[g], previous));
+    }
+
+    // Core partials.
+    {
+        const auto fundamentalGain = v.fundamentalWeight * v.fundamental * f.bodyFundamental;
+        const auto partial2Gain = v.partial2Weight * v.partial2Layer * bodyPartials * f.gestureFactor * spectralSecond;
+        const auto partial3Gain = v.partial3Weight * v.partial3Layer * bodyPartials * f.gestureFactor * spectral;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto first = g * width;
+            const auto r2 = lanes::load<Float> (b.partial2Ratio + first);
+            const auto r3 = lanes::load<Float> (b.partial3Ratio + first);
+            sum[g] = lanes::sine (table, p[g]) * fundamentalGain +
+                     lanes::sine (table, r2 * p[g]) * (lanes::load<Float> (b.partial2Balance + first) * partial2Gain) +
+                     lanes::sine (table, r3 * p[g]) * (lanes::load<Float> (b.partial3Balance + first) * partial3Gain);
+        }
+    }
+
+    // One optional partial at phase ratio x p + (step x player + offset); a material's partial
+    // fades out near half the rate by its per-player fade.
+    const auto addPartial = [&] (float ratio, float step, float offset, float amplitude, const float* fade = nullptr)
+    {
+        for (int g = 0; g < groups; ++g)
+        {
+            auto s = lanes::sine (table, ratio * p[g] + (step * fi[g] + offset));
+            if (fade != nullptr)
+                s *= lanes::load<Float> (fade + g * width);
+            sum[g] += s * amplitude;
+        }
+    };
+
+    if (v.subOctaveWeight > 0.000001f)
+        addPartial (0.5f, 0.0f, 0.0f, v.subOctaveWeight * v.fundamentalWeight * f.bodyFundamental);
+    if (v.octaveUpWeight > 0.000001f)
+        addPartial (2.0f, 0.13f, 0.0f, v.octaveUpWeight * v.partial3Layer * spectral);
+    if (v.cavity > 0.000001f)
+        addPartial (0.5f + 0.006f * t, 0.031f, 0.0f, v.cavity * 0.105f * v.bodyWeight * bodyPartials);
+    if (v.wood > 0.00001f)
+        addPartial (1.5f + 0.018f * t, 0.0f, 0.08f * phaseB,
+                    v.wood * 0.12f * (1.18f - 0.12f * v.spectralTilt) * f.materialNorm * bodyPartials, b.materialFade[0]);
+    if (v.glass > 0.00001f)
+        addPartial (4.01f + 0.085f * t, 0.07f, 0.0f, v.glass * 0.092f * v.airLayer * f.materialNorm * spectral,
+                    b.materialFade[1]);
+    if (v.metal > 0.00001f)
+        addPartial (5.37f + 0.18f * t, 0.0f, -0.13f * phaseB,
+                    v.metal * 0.084f * (0.72f + 0.56f * v.shapeEdge) * f.materialNorm * spectral, b.materialFade[2]);
+    if (v.crystal > 0.00001f)
+        addPartial (7.03f + 0.24f * t, 0.0f, 0.21f * phaseB,
+                    v.crystal * 0.074f * (0.7f + 0.3f * v.airLayer) * f.materialNorm * spectral, b.materialFade[3]);
+    if (v.shimmer > 0.00001f)
+        addPartial (9.02f + 3.0f * v.frost, 0.0f, 0.34f * phaseB, v.shimmer * 0.066f * v.airLayer * spectral);
+    if (v.frost > 0.00001f)
+        addPartial (13.07f + 0.35f * t, 0.0f, -0.19f * phaseB, v.frost * 0.058f * (0.72f + 0.44f * v.shapeEdge) * spectral);
+    if (v.brightPartialWeight > 0.00001f)
+        addPartial (4.03f + 0.03f * t, 0.0f, 0.11f * phaseB, v.brightPartialWeight * (0.82f + 0.18f * v.shapeEdge) * spectral);
+    if (v.airPartialWeight > 0.00001f)
+    {
+        const auto amplitude = v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * spectral;
+        const auto ratio1 = 7.97f + 0.075f * t;
+        const auto ratio2 = 11.09f + 0.125f * t;
+        const auto offset1 = 0.27f * phaseB;
+        const auto offset2 = -0.18f * phaseB;
+        for (int g = 0; g < groups; ++g)
+            sum[g] +=
+                (0.64f * lanes::sine (table, ratio1 * p[g] + offset1) + 0.36f * lanes::sine (table, ratio2 * p[g] + offset2)) *
+                amplitude;
+    }
+
+    const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
+    if (bowAmount > 0.00001f)
+    {
+        const auto amplitude = bowAmount * m1;
+        const auto speed = 0.75f + 0.5f * v.bowSpeed;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto first = g * width;
+            const auto s = lanes::sine (table, lanes::load<Float> (b.bowPhaseRate + first) * phaseB +
+                                                   lanes::load<Float> (b.bowRatio + first) * p[g] * speed);
+            sum[g] += s * lanes::load<Float> (b.bowWeight + first) * amplitude;
+        }
+    }
+    if (v.scrape > 0.00001f)
+    {
+        const auto amplitude = v.scrape * (0.026f + 0.064f * v.friction) * m1;
+        const auto offset = (2.0f + 3.0f * v.bowSpeed) * phaseB;
+        for (int g = 0; g < groups; ++g)
+            sum[g] += lanes::sine (table, lanes::load<Float> (b.scrapeRatio + g * width) * p[g] + offset) * amplitude;
+    }
+    if (v.grain > 0.00001f || v.shapeGrain > 0.00001f)
+    {
+        const auto amplitude =
+            v.grain * (0.018f + 0.04f * v.edge) * m1 + v.shapeGrain * v.airLayer * (0.014f + 0.036f * v.shapeEdge) * spectral;
+        for (int g = 0; g < groups; ++g)
+            sum[g] += lanes::sine (table, lanes::load<Float> (b.grainRatio + g * width) * p[g] -
+                                              lanes::load<Float> (b.grainPhaseRate + g * width) * phaseB) *
+                      amplitude;
+    }
+    if (v.drive > 0.000001f)
+    {
+        const auto driveAmount = 1.0f + 4.2f * v.drive;
+        const auto normaliser = 1.0f / v.driveTanh.get (driveAmount, [] (float x) { return std::tanh (x); });
+        for (int g = 0; g < groups; ++g)
+            sum[g] = lanes::tanh (driveAmount * sum[g]) * normaliser;
+    }
+    if (f.transient > 0.0001f)
+    {
+        const auto weight = v.gesturePosition == strikePosition ? 0.22f : v.gesturePosition == hybridPosition ? 0.1f : 0.035f;
+        addPartial (5.0f, 0.17f, 0.0f, f.transient * weight * v.attackTransient * (0.82f + 0.36f * v.edge) * m1);
+    }
+
+    Float motionOffset[groupCount]{};
+    auto motionMean = 0.0f;
+    if (v.motionDepth > 0.000001f)
+    {
+        for (int g = 0; g < groups; ++g)
+        {
+            motionOffset[g] = lanes::sine (table, phaseB + 0.127f * fi[g]) * v.motionDepth;
+            for (int lane = 0; lane < width && g * width + lane < rendered; ++lane)
+                motionMean += motionOffset[g][lane];
+        }
+        motionMean /= static_cast<float> (std::max (rendered, 1));
+    }
+
+    const auto level = v.ampLevelLinear;
+    auto left = 0.0f;
+    auto right = 0.0f;
+    for (int g = 0; g < groups; ++g)
+    {
+        const auto first = g * width;
+        const auto ramp = level > 0.00001f ? lanes::clamp ((level - lanes::load<Float> (b.entryThreshold + first)) /
+                                                               lanes::load<Float> (b.entryRampLength + first),
+                                                           0.0f, 1.0f) /
+                                                 level
+                                           : lanes::splat<Float> (0.0f);
+        const auto amp = ramp * lanes::load<Float> (v.playerLevel + first) * lanes::load<Float> (b.depthGain + first);
+
+        const auto pan = lanes::clamp (
+            lanes::load<Float> (v.playerPan + first) + v.panOffsetByCount[rendered] + (motionOffset[g] - motionMean), 0.0f, 1.0f);
+        auto& gains = v.panGains;
+        constexpr int flagsPerGroup = width / SolvaneVoice::PanGains::playersPerFlag;
+        auto known = true;
+        for (int flag = g * flagsPerGroup; flag < (g + 1) * flagsPerGroup; ++flag)
+            known = known && gains.known[flag];
+        if (!known || !lanes::allEqual (pan, lanes::load<Float> (gains.pan + first)))
+        {
+            for (int flag = g * flagsPerGroup; flag < (g + 1) * flagsPerGroup; ++flag)
+                gains.known[flag] = true;
+            lanes::store (gains.pan + first, pan);
+            lanes::store (gains.left + first, lanes::sine (table, 0.25f * (1.0f - pan)));
+            lanes::store (gains.right + first, lanes::sine (table, 0.25f * pan));
+        }
+
+        const auto signal = amp * sum[g];
+        const auto contributionLeft = signal * lanes::load<Float> (gains.left + first);
+        const auto contributionRight = signal * lanes::load<Float> (gains.right + first);
+        for (int lane = 0; lane < width && first + lane < rendered; ++lane)
+        {
+            left += contributionLeft[lane];
+            right += contributionRight[lane];
+        }
+    }
+    return {left, right};
+}
+} // namespace SOLVANE_VOICE_ISA_NAMESPACE
+} // namespace VoicePlayers
