@@ -112,17 +112,26 @@ void EditorPage::drawStaticLayer (juce::Graphics& g, LayerCache& cache, juce::Re
     }
 
     // The page's own key and the backdrop's, mixed so that a change of either draws again.
-    const auto backdropKey = backdrop.key != nullptr ? backdrop.key() : 0;
-    const auto mixed = key ^ (backdropKey * 0x9E3779B97F4A7C15ull);
+    const auto mixed = key ^ (backdropUnderPageKey() * 0x9E3779B97F4A7C15ull);
     cache.draw (g, area, mixed,
                 [this, &paintLayer] (juce::Graphics& layer)
                 {
-                    {
-                        const juce::Graphics::ScopedSaveState saved (layer);
-                        backdrop.paint (layer, *this);
-                    }
+                    paintBackdropUnderPage (layer);
                     paintLayer (layer);
                 });
+}
+
+void EditorPage::paintBackdropUnderPage (juce::Graphics& g) const
+{
+    if (!isOpaque())
+        return;
+    const juce::Graphics::ScopedSaveState saved (g);
+    backdrop.paint (g, *this);
+}
+
+std::uint64_t EditorPage::backdropUnderPageKey() const
+{
+    return isOpaque() && backdrop.key != nullptr ? backdrop.key() : 0;
 }
 
 void EditorPage::timerCallback()

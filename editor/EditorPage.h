@@ -73,6 +73,10 @@ protected:
                           const std::function<void (juce::Graphics&)>& paintLayer);
     void drawStaticLayer (juce::Graphics& g, LayerCache& cache, juce::Rectangle<int> area, std::uint64_t key,
                           const std::function<void (juce::Graphics&)>& paintLayer);
+    // The editor's backdrop in the page's coordinates, for layers of an opaque page; a transparent
+    // page draws nothing here. Its key changes whenever that picture does (0 while transparent).
+    void paintBackdropUnderPage (juce::Graphics& g) const;
+    std::uint64_t backdropUnderPageKey() const;
 
     SolvaneOrvinXAudioProcessor& processorRef;
     std::vector<std::unique_ptr<SliderAttachment>> attachments;

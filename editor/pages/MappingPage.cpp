@@ -97,7 +97,6 @@ void MappingPage::paint (juce::Graphics& g)
     std::array<juce::Rectangle<int>, mappingModuleCount> regions;
     for (int m = 0; m < mappingModuleCount; ++m)
         regions[static_cast<size_t> (m)] = premiumDisplayRegion (getDisplayRectangle (m));
-    const auto paintPanels = [this] (juce::Graphics& layer) { paintBackdrop (layer); };
     {
         const juce::Graphics::ScopedSaveState saved (g);
         for (const auto& region : regions)
@@ -107,25 +106,20 @@ void MappingPage::paint (juce::Graphics& g)
                          {
                              for (const auto& region : regions)
                                  layer.excludeClipRegion (region);
-                             paintPanels (layer);
+                             paintBackdrop (layer);
                          });
     }
     // What lies under a display: the backdrop too where the page draws it.
-    const auto opaque = isOpaque() && getBackdrop().paint != nullptr;
-    const auto underKey = opaque ? (getBackdrop().key != nullptr ? getBackdrop().key() : 0) + 1 : 0;
+    const auto underKey = isOpaque() ? backdropUnderPageKey() + 1 : 0;
     if (underKey != displayUnderKey)
     {
         displayUnderKey = underKey;
         for (auto& cache : displayCaches)
             cache.clear();
     }
-    const auto paintUnder = [this, opaque] (juce::Graphics& layer)
+    const auto paintUnder = [this] (juce::Graphics& layer)
     {
-        if (opaque)
-        {
-            const juce::Graphics::ScopedSaveState saved (layer);
-            getBackdrop().paint (layer, *this);
-        }
+        paintBackdropUnderPage (layer);
         paintBackdrop (layer);
     };
 
