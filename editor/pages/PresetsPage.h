@@ -61,7 +61,6 @@ private:
 
     void drawModule (juce::Graphics& g, juce::Rectangle<int> bounds, const juce::String& title, const juce::String& subtitle,
                      juce::Colour accent) const;
-    // What the two summary panels show of the current sound; their panels are in the static layer.
     // What the current-sound panels show, as the key of their kept image.
     static std::uint64_t soundKey (const juce::String& name, bool isFactory, const juce::String& category,
                                    const SolvaneOrvinXPresetData& record);
