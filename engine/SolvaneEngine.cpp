@@ -275,21 +275,32 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         if (voices[slot].active)
             voices[slot].loadFilterStates (filterBank, static_cast<int> (slot));
 
+    std::array<int, maxVoices> sounding {};
     for (int i = 0; i < numSamples; ++i)
     {
-        std::array<bool, maxVoices> wasActive {};
-        std::array<bool, maxVoices> sounding {};
+        // Each voice's source stage runs ahead over a chunk; the noise draws, the filter bank and
+        // the engine frame then go sample by sample, the voices in slot order.
+        const auto chunkSample = i % SolvaneVoice::sourceChunkLength;
+        if (chunkSample == 0)
+        {
+            const auto count = std::min (SolvaneVoice::sourceChunkLength, numSamples - i);
+            for (size_t slot = 0; slot < voices.size(); ++slot)
+                sounding[slot] = voices[slot].active
+                                     ? voices[slot].renderSourceChunk (sineTable, voiceInstructionSet, sourceChunks[slot], count)
+                                     : -1;
+        }
+
         for (size_t slot = 0; slot < voices.size(); ++slot)
         {
             auto& voice = voices[slot];
             filterBank.runs[slot] = 0;
-            if (! voice.active)
+            if (chunkSample == sounding[slot])
+                voice.returnToIdle();
+            if (chunkSample >= sounding[slot])
                 continue;
 
-            wasActive[slot] = true;
-            sounding[slot] = voice.renderSource (sineTable, random, voiceInstructionSet);
-            if (sounding[slot])
-                voice.prepareFilterLane (filterBank, static_cast<int> (slot), sineTable, sampleRate, voice.pendingFilterLevel);
+            voice.finishSource (sourceChunks[slot], chunkSample, random);
+            voice.prepareFilterLane (filterBank, static_cast<int> (slot), sineTable, sampleRate, voice.pendingFilterLevel);
         }
         runFilterBank();
 
@@ -298,12 +309,11 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         float energy = 0.0f;
         for (size_t slot = 0; slot < voices.size(); ++slot)
         {
-            if (! wasActive[slot])
+            if (chunkSample >= sounding[slot])
                 continue;
 
             auto& voice = voices[slot];
-            const auto [l, r] = sounding[slot] ? voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot])
-                                               : std::pair { 0.0f, 0.0f };
+            const auto [l, r] = voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot]);
             leftSum += l;
             rightSum += r;
             energy += voice.ampLevel * voice.ampLevel;

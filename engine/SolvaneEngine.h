@@ -117,6 +117,7 @@ private:
 
     std::array<Voice, maxVoices> voices {};
     VoiceFilterLanes<voiceFilterBankLanes> filterBank {};
+    std::array<SolvaneVoice::SourceChunk, maxVoices> sourceChunks {};
     static_assert (static_cast<size_t> (maxVoices) == voiceFilterBankLanes && maxVoices % 8 == 0);
     Voice::SineTable sineTable {};
     juce::Random random;

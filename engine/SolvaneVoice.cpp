@@ -510,125 +510,174 @@ void SolvaneVoice::preparePlayersForBlock() noexcept
     VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
 }
 
-__attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& random,
-                                                           VoiceInstructionSet instructionSet)
+bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet)
 {
     if (!active)
         return false;
 
-    ++samplesSinceStart;
-
-    const auto wasReleasing = ampStage == VoiceEnvelope::release;
-    if (wasReleasing)
-        ++samplesSinceRelease;
-    VoiceEnvelope::advance (ampLevelLinear, ampStage, ampAttackStep, ampDecayStep, ampSustainLevel, ampReleaseFactor);
-    if (wasReleasing && ampStage == VoiceEnvelope::idle)
+    SourceChunk chunk;
+    if (renderSourceChunk (sineTable, instructionSet, chunk, 1) == 0)
     {
         returnToIdle();
         return false;
     }
-    ampLevel = curvedAmpLevel.get (ampLevelLinear, ampCurve);
+    finishSource (chunk, 0, random);
+    return true;
+}
 
-    const auto gestureLevel = gestureEnvelope.advance();
-    const auto bodyLevel = bodyEnvelope.advance();
-    const auto spectralLevel = spectralEnvelope.advance();
-    const auto filterLevel = filterEnvelope.advance();
+__attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& sineTable, VoiceInstructionSet instructionSet,
+                                                               SourceChunk& chunk, int count)
+{
+    VoicePlayerFactors factors[sourceChunkLength];
+    const auto breathLevel = breathLevelOfBreath.get (breath, [] (float b) { return b > 0.0f ? std::pow (b, 1.35f) : 0.0f; });
+    chunk.noise = airNoiseLevel > 0.000001f || breathLevel > 0.000001f;
 
-    const auto envelopeMultiplier = [this] (float level, float amount, float sensitivity)
+    auto sounding = 0;
+    for (; sounding < count; ++sounding)
     {
-        const auto x = 2.0f * level - 1.0f;
-        const auto vf = std::clamp (1.0f + 2.0f * (velocity - 0.5f) * (sensitivity - 0.5f), 0.35f, 1.65f);
-        return std::clamp (1.0f + 0.76f * x * amount * vf, 0.12f, 1.88f);
-    };
-    const auto m1 =
-        gestureEnvelopeActive ? envelopeMultiplier (gestureLevel, gestureEnvelopeAmount, gestureEnvelopeVelocity) : 1.0f;
-    const auto m2 = bodyEnvelopeActive ? envelopeMultiplier (bodyLevel, bodyEnvelopeAmount, bodyEnvelopeVelocity) - 1.0f : 0.0f;
-    const auto m3 = spectralEnvelopeActive
-                        ? envelopeMultiplier (spectralLevel, spectralEnvelopeAmount, spectralEnvelopeVelocity) - 1.0f
-                        : 0.0f;
+        ++samplesSinceStart;
 
-    const auto transient = transientLevel * transientDecay;
-    transientLevel = transient;
+        const auto wasReleasing = ampStage == VoiceEnvelope::release;
+        if (wasReleasing)
+            ++samplesSinceRelease;
+        VoiceEnvelope::advance (ampLevelLinear, ampStage, ampAttackStep, ampDecayStep, ampSustainLevel, ampReleaseFactor);
+        if (wasReleasing && ampStage == VoiceEnvelope::idle)
+            break;
+        ampLevel = curvedAmpLevel.get (ampLevelLinear, ampCurve);
 
-    const auto c = smoothingCoefficient;
-    glide (wood, woodTarget, c);
-    glide (glass, glassTarget, c);
-    glide (metal, metalTarget, c);
-    glide (crystal, crystalTarget, c);
-    glide (shapeGrain, shapeGrainTarget, c);
-    glide (shapeEdge, shapeEdgeTarget, c);
-    glide (partial2Weight, partial2WeightTarget, c);
-    glide (partial3Weight, partial3WeightTarget, c);
-    glide (toneCoefficient, toneCoefficientTarget, c);
+        const auto gestureLevel = gestureEnvelope.advance();
+        const auto bodyLevel = bodyEnvelope.advance();
+        const auto spectralLevel = spectralEnvelope.advance();
+        const auto filterLevel = filterEnvelope.advance();
 
-    pulsePhase = frac (pulsePhase + pulsePhaseIncrement);
-    motionPhase = frac (motionPhase + motionPhaseIncrement);
-    const auto phaseB = motionPhase;
+        const auto envelopeMultiplier = [this] (float level, float amount, float sensitivity)
+        {
+            const auto x = 2.0f * level - 1.0f;
+            const auto vf = std::clamp (1.0f + 2.0f * (velocity - 0.5f) * (sensitivity - 0.5f), 0.35f, 1.65f);
+            return std::clamp (1.0f + 0.76f * x * amount * vf, 0.12f, 1.88f);
+        };
+        const auto m1 =
+            gestureEnvelopeActive ? envelopeMultiplier (gestureLevel, gestureEnvelopeAmount, gestureEnvelopeVelocity) : 1.0f;
+        const auto m2 =
+            bodyEnvelopeActive ? envelopeMultiplier (bodyLevel, bodyEnvelopeAmount, bodyEnvelopeVelocity) - 1.0f : 0.0f;
+        const auto m3 = spectralEnvelopeActive
+                            ? envelopeMultiplier (spectralLevel, spectralEnvelopeAmount, spectralEnvelopeVelocity) - 1.0f
+                            : 0.0f;
 
-    auto pulseGain = 1.0f;
-    if (pulseDepth > 0.0f)
-    {
-        const auto s = sine (sineTable, pulsePhase);
-        const auto k = 2.0f * std::abs (pulseShape - 0.5f);
-        const auto w = s + (std::tanh (pulseShapeDrive * s) * pulseShapeNormaliser - s) * k;
-        pulseGain = 1.0f - (0.5f - 0.5f * w) * pulseDepth;
+        const auto transient = transientLevel * transientDecay;
+        transientLevel = transient;
+
+        const auto c = smoothingCoefficient;
+        glide (wood, woodTarget, c);
+        glide (glass, glassTarget, c);
+        glide (metal, metalTarget, c);
+        glide (crystal, crystalTarget, c);
+        glide (shapeGrain, shapeGrainTarget, c);
+        glide (shapeEdge, shapeEdgeTarget, c);
+        glide (partial2Weight, partial2WeightTarget, c);
+        glide (partial3Weight, partial3WeightTarget, c);
+        glide (toneCoefficient, toneCoefficientTarget, c);
+
+        pulsePhase = frac (pulsePhase + pulsePhaseIncrement);
+        motionPhase = frac (motionPhase + motionPhaseIncrement);
+        const auto phaseB = motionPhase;
+
+        auto pulseGain = 1.0f;
+        if (pulseDepth > 0.0f)
+        {
+            const auto s = sine (sineTable, pulsePhase);
+            const auto k = 2.0f * std::abs (pulseShape - 0.5f);
+            const auto w = s + (std::tanh (pulseShapeDrive * s) * pulseShapeNormaliser - s) * k;
+            pulseGain = 1.0f - (0.5f - 0.5f * w) * pulseDepth;
+        }
+
+        const auto swellBump =
+            swellDepth > 0.0f ? 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear)) : 1.0f;
+
+        // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
+        auto rendered = playerCount;
+        if (ampStage == VoiceEnvelope::release)
+        {
+            if (ampLevelLinear < 0.01f)
+                rendered = 1;
+            else if (ampLevelLinear < 0.04f)
+                rendered = std::min (rendered, 2);
+            else if (ampLevelLinear < 0.14f)
+                rendered = std::min (rendered, 4);
+        }
+
+        const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
+        const auto materialNorm = materialNormOfPower.get (
+            materialPower, [] (float power) { return power > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * power) : 1.0f; });
+
+        const auto spectral = 1.0f + 0.86f * m3;
+        factors[sounding] = {phaseB,
+                             m1,
+                             transient,
+                             materialNorm,
+                             1.0f + 0.58f * (m1 - 1.0f),
+                             1.0f + 0.72f * m2,
+                             1.0f + 0.92f * m2,
+                             spectral,
+                             wood,
+                             glass,
+                             metal,
+                             crystal,
+                             shapeGrain,
+                             shapeEdge,
+                             partial2Weight,
+                             partial3Weight,
+                             ampLevelLinear,
+                             rendered};
+
+        // The noise layers' gains, each still to be multiplied by the band-passed noise.
+        chunk.airNoiseGain[sounding] = m1 * (0.28f + 0.72f * ampLevelLinear) * (0.92f + 0.16f * bowVariation) * airNoiseLevel;
+        chunk.breathNoiseGain[sounding] =
+            spectral * (0.25f + 0.75f * ampLevelLinear) * (0.045f + 0.105f * shapeEdge) * airLayer * breathLevel;
+        chunk.toneAmount[sounding] = std::clamp ((1.0f + 0.32f * m3) * toneCoefficient, 0.00001f, 1.0f);
+        chunk.filterLevel[sounding] = filterLevel;
+        chunk.gain[sounding] = pulseGain * ampLevel * swellBump * outputGain;
+        chunk.ampLevel[sounding] = ampLevel;
+        chunk.motionPhase[sounding] = motionPhase;
     }
 
-    const auto swellBump =
-        swellDepth > 0.0f ? 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear)) : 1.0f;
-
-    // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
-    auto rendered = playerCount;
-    if (ampStage == VoiceEnvelope::release)
-    {
-        if (ampLevelLinear < 0.01f)
-            rendered = 1;
-        else if (ampLevelLinear < 0.04f)
-            rendered = std::min (rendered, 2);
-        else if (ampLevelLinear < 0.14f)
-            rendered = std::min (rendered, 4);
-    }
-
-    const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
-    const auto materialNorm = materialNormOfPower.get (
-        materialPower, [] (float power) { return power > 0.000001f ? 1.0f / std::sqrt (1.0f + 0.38f * power) : 1.0f; });
-
-    const auto spectral = 1.0f + 0.86f * m3;
-    const VoicePlayerFactors factors{
-        phaseB, m1, transient, materialNorm, 1.0f + 0.58f * (m1 - 1.0f), 1.0f + 0.72f * m2, 1.0f + 0.92f * m2, spectral};
 #if SOLVANE_VOICE_AVX2
-    auto [left, right] = instructionSet == VoiceInstructionSet::avx2
-                             ? VoicePlayers::renderAvx2 (*this, sineTable.data(), factors, rendered)
-                             : VoicePlayers::render<VoiceLanes::Float4> (*this, sineTable.data(), factors, rendered);
+    if (instructionSet == VoiceInstructionSet::avx2)
+        VoicePlayers::renderRangeAvx2 (*this, sineTable.data(), factors, sounding, chunk.playersLeft, chunk.playersRight);
+    else
+        VoicePlayers::renderRange<VoiceLanes::Float4> (*this, sineTable.data(), factors, sounding, chunk.playersLeft,
+                                                       chunk.playersRight);
 #else
     juce::ignoreUnused (instructionSet);
-    auto [left, right] = VoicePlayers::render<VoiceLanes::Float4> (*this, sineTable.data(), factors, rendered);
+    VoicePlayers::renderRange<VoiceLanes::Float4> (*this, sineTable.data(), factors, sounding, chunk.playersLeft,
+                                                   chunk.playersRight);
 #endif
+    return sounding;
+}
 
-    left *= gainLeftByCount[rendered];
-    right *= gainRightByCount[rendered];
-
-    const auto breathLevel = breathLevelOfBreath.get (breath, [] (float b) { return b > 0.0f ? std::pow (b, 1.35f) : 0.0f; });
-    if (airNoiseLevel > 0.000001f || breathLevel > 0.000001f)
+void SolvaneVoice::finishSource (const SourceChunk& chunk, int sample, juce::Random& random)
+{
+    auto left = chunk.playersLeft[sample];
+    auto right = chunk.playersRight[sample];
+    if (chunk.noise)
     {
         const auto w = 2.0f * random.nextFloat() - 1.0f;
         noiseState[0] += (w - noiseState[0]) * (0.055f + 0.095f * bowSpeed);
         noiseState[1] += (w - noiseState[1]) * (0.006f + 0.012f * bowSpeed);
         const auto band = noiseState[0] - noiseState[1];
-        const auto noise =
-            m1 * (0.28f + 0.72f * ampLevelLinear) * (0.92f + 0.16f * bowVariation) * airNoiseLevel * band +
-            spectral * (0.25f + 0.75f * ampLevelLinear) * (0.045f + 0.105f * shapeEdge) * airLayer * breathLevel * band;
+        const auto noise = chunk.airNoiseGain[sample] * band + chunk.breathNoiseGain[sample] * band;
         left += noise;
         right += noise;
     }
 
-    const auto toneAmount = std::clamp ((1.0f + 0.32f * m3) * toneCoefficient, 0.00001f, 1.0f);
+    const auto toneAmount = chunk.toneAmount[sample];
     toneState[0] += toneAmount * (left - toneState[0]);
     toneState[1] += toneAmount * (right - toneState[1]);
 
-    pendingFilterLevel = filterLevel;
-    pendingGain = pulseGain * ampLevel * swellBump * outputGain;
-    return true;
+    pendingFilterLevel = chunk.filterLevel[sample];
+    pendingGain = chunk.gain[sample];
+    ampLevel = chunk.ampLevel[sample];
+    motionPhase = chunk.motionPhase[sample];
 }
 
 std::pair<float, float> SolvaneVoice::finishSample (float filteredLeft, float filteredRight) noexcept

@@ -331,13 +331,35 @@ struct SolvaneVoice
     // Works out playerBlockValues from the current settings; updateForBlock calls it.
     void preparePlayersForBlock() noexcept;
 
-    // render in three steps, for an engine that runs the filter sections of many voices at
-    // once, with the players' block values of the last updateForBlock. renderSource does
-    // everything before the filter section and returns false where render returns (0, 0) there (an idle voice, or one whose release has just ended);
-    // otherwise it leaves the filter section's input in toneState, its envelope level in
-    // pendingFilterLevel and the output gain in pendingGain. prepareFilterLane then sets the
-    // voice's lane of a filter bank for this sample, and finishSample turns the bank's output
-    // into the voice's sample.
+    // The source stage (everything before the filter section) of up to sourceChunkLength
+    // samples, worked out ahead of the engine's per-sample pass, which runs the filter sections
+    // of many voices at once. renderSourceChunk works out the first count samples of an active
+    // voice with the players' block values of the last updateForBlock, and returns how many
+    // sound: fewer than count where the release ends at that sample, after which the voice
+    // must returnToIdle there. finishSource then turns sample i of the chunk (in order, each
+    // once, the voices of an engine in their order, since it draws the noise from random)
+    // into the filter section's input in toneState, its envelope level in pendingFilterLevel
+    // and the output gain in pendingGain, and sets ampLevel and motionPhase to the sample's.
+    static constexpr int sourceChunkLength = 32;
+    struct SourceChunk
+    {
+        bool noise = false;
+        float playersLeft[sourceChunkLength];
+        float playersRight[sourceChunkLength];
+        float airNoiseGain[sourceChunkLength];
+        float breathNoiseGain[sourceChunkLength];
+        float toneAmount[sourceChunkLength];
+        float filterLevel[sourceChunkLength];
+        float gain[sourceChunkLength];
+        float ampLevel[sourceChunkLength];
+        float motionPhase[sourceChunkLength];
+    };
+    int renderSourceChunk (const SineTable& sineTable, VoiceInstructionSet instructionSet, SourceChunk& chunk, int count);
+    void finishSource (const SourceChunk& chunk, int sample, juce::Random& random);
+
+    // Both for one sample: false where render returns (0, 0) there (an idle voice, or one whose
+    // release has just ended). prepareFilterLane then sets the voice's lane of a filter bank for
+    // this sample, and finishSample turns the bank's output into the voice's sample.
     bool renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet);
     template <std::size_t laneCount>
     void prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,

@@ -13,10 +13,11 @@
 
 // Both flattened, so every inline helper they use is compiled into them: no out-of-line AVX2
 // copy of a shared inline function is left for the linker to pick for the baseline code.
-__attribute__ ((flatten)) std::pair<float, float> VoicePlayers::renderAvx2 (SolvaneVoice& v, const float* table,
-                                                                            const VoicePlayerFactors& f, int rendered) noexcept
+__attribute__ ((flatten)) void VoicePlayers::renderRangeAvx2 (SolvaneVoice& v, const float* table,
+                                                              const VoicePlayerFactors* factors, int count, float* left,
+                                                              float* right) noexcept
 {
-    return render<VoiceLanes::Float8> (v, table, f, rendered);
+    renderRange<VoiceLanes::Float8> (v, table, factors, count, left, right);
 }
 
 __attribute__ ((flatten)) void VoiceFilterSection::runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane,

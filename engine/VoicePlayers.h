@@ -8,11 +8,15 @@
 #include <cstddef>
 #include <utility>
 
-// The per-sample values of a voice that all its players share.
+// The per-sample values of a voice that all its players share: envelope factors, the glided
+// settings and the amplitude level of the sample, and how many players it renders.
 struct VoicePlayerFactors
 {
     float phaseB, m1, transient, materialNorm;
     float gestureFactor, bodyFundamental, bodyPartials, spectral;
+    float wood, glass, metal, crystal, shapeGrain, shapeEdge, partial2Weight, partial3Weight;
+    float level;
+    int rendered;
 };
 
 namespace VoicePlayers
@@ -20,9 +24,10 @@ namespace VoicePlayers
 constexpr int strikePosition = 5;
 constexpr int hybridPosition = 6;
 
-// The players' sum compiled for AVX2 with eight players per vector; only in builds that have
-// that copy (SOLVANE_VOICE_AVX2), and only to be called where the processor runs AVX2.
-std::pair<float, float> renderAvx2 (SolvaneVoice& v, const float* table, const VoicePlayerFactors& f, int rendered) noexcept;
+// renderRange compiled for AVX2 with eight players per vector; only in builds that have that
+// copy (SOLVANE_VOICE_AVX2), and only to be called where the processor runs AVX2.
+void renderRangeAvx2 (SolvaneVoice& v, const float* table, const VoicePlayerFactors* factors, int count, float* left,
+                      float* right) noexcept;
 
 inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
@@ -92,8 +97,9 @@ template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
 // partial, each lane runs the scalar expressions of one player, with the factors that all
 // players share multiplied together first; the lanes are summed in player order.
 template <typename Float>
-inline std::pair<float, float> render (SolvaneVoice& v, const float* table, const VoicePlayerFactors& f, int rendered) noexcept
+inline std::pair<float, float> render (SolvaneVoice& v, const float* table, const VoicePlayerFactors& f) noexcept
 {
+    const auto rendered = f.rendered;
     namespace lanes = VoiceLanes;
     constexpr int width = lanes::widthOf<Float>;
     constexpr std::size_t groupCount = SolvaneVoice::maxPlayers / width;
@@ -126,8 +132,8 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
     // Core partials.
     {
         const auto fundamentalGain = v.fundamentalWeight * v.fundamental * f.bodyFundamental;
-        const auto partial2Gain = v.partial2Weight * v.partial2Layer * bodyPartials * f.gestureFactor * spectralSecond;
-        const auto partial3Gain = v.partial3Weight * v.partial3Layer * bodyPartials * f.gestureFactor * spectral;
+        const auto partial2Gain = f.partial2Weight * v.partial2Layer * bodyPartials * f.gestureFactor * spectralSecond;
+        const auto partial3Gain = f.partial3Weight * v.partial3Layer * bodyPartials * f.gestureFactor * spectral;
         for (int g = 0; g < groups; ++g)
         {
             const auto first = g * width;
@@ -158,24 +164,24 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         addPartial (2.0f, 0.13f, 0.0f, v.octaveUpWeight * v.partial3Layer * spectral);
     if (v.cavity > 0.000001f)
         addPartial (0.5f + 0.006f * t, 0.031f, 0.0f, v.cavity * 0.105f * v.bodyWeight * bodyPartials);
-    if (v.wood > 0.00001f)
+    if (f.wood > 0.00001f)
         addPartial (1.5f + 0.018f * t, 0.0f, 0.08f * phaseB,
-                    v.wood * 0.12f * (1.18f - 0.12f * v.spectralTilt) * f.materialNorm * bodyPartials, b.materialFade[0]);
-    if (v.glass > 0.00001f)
-        addPartial (4.01f + 0.085f * t, 0.07f, 0.0f, v.glass * 0.092f * v.airLayer * f.materialNorm * spectral,
+                    f.wood * 0.12f * (1.18f - 0.12f * v.spectralTilt) * f.materialNorm * bodyPartials, b.materialFade[0]);
+    if (f.glass > 0.00001f)
+        addPartial (4.01f + 0.085f * t, 0.07f, 0.0f, f.glass * 0.092f * v.airLayer * f.materialNorm * spectral,
                     b.materialFade[1]);
-    if (v.metal > 0.00001f)
+    if (f.metal > 0.00001f)
         addPartial (5.37f + 0.18f * t, 0.0f, -0.13f * phaseB,
-                    v.metal * 0.084f * (0.72f + 0.56f * v.shapeEdge) * f.materialNorm * spectral, b.materialFade[2]);
-    if (v.crystal > 0.00001f)
+                    f.metal * 0.084f * (0.72f + 0.56f * f.shapeEdge) * f.materialNorm * spectral, b.materialFade[2]);
+    if (f.crystal > 0.00001f)
         addPartial (7.03f + 0.24f * t, 0.0f, 0.21f * phaseB,
-                    v.crystal * 0.074f * (0.7f + 0.3f * v.airLayer) * f.materialNorm * spectral, b.materialFade[3]);
+                    f.crystal * 0.074f * (0.7f + 0.3f * v.airLayer) * f.materialNorm * spectral, b.materialFade[3]);
     if (v.shimmer > 0.00001f)
         addPartial (9.02f + 3.0f * v.frost, 0.0f, 0.34f * phaseB, v.shimmer * 0.066f * v.airLayer * spectral);
     if (v.frost > 0.00001f)
-        addPartial (13.07f + 0.35f * t, 0.0f, -0.19f * phaseB, v.frost * 0.058f * (0.72f + 0.44f * v.shapeEdge) * spectral);
+        addPartial (13.07f + 0.35f * t, 0.0f, -0.19f * phaseB, v.frost * 0.058f * (0.72f + 0.44f * f.shapeEdge) * spectral);
     if (v.brightPartialWeight > 0.00001f)
-        addPartial (4.03f + 0.03f * t, 0.0f, 0.11f * phaseB, v.brightPartialWeight * (0.82f + 0.18f * v.shapeEdge) * spectral);
+        addPartial (4.03f + 0.03f * t, 0.0f, 0.11f * phaseB, v.brightPartialWeight * (0.82f + 0.18f * f.shapeEdge) * spectral);
     if (v.airPartialWeight > 0.00001f)
     {
         const auto amplitude = v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * spectral;
@@ -209,10 +215,10 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         for (int g = 0; g < groups; ++g)
             sum[g] += lanes::sine (table, lanes::load<Float> (b.scrapeRatio + g * width) * p[g] + offset) * amplitude;
     }
-    if (v.grain > 0.00001f || v.shapeGrain > 0.00001f)
+    if (v.grain > 0.00001f || f.shapeGrain > 0.00001f)
     {
         const auto amplitude =
-            v.grain * (0.018f + 0.04f * v.edge) * m1 + v.shapeGrain * v.airLayer * (0.014f + 0.036f * v.shapeEdge) * spectral;
+            v.grain * (0.018f + 0.04f * v.edge) * m1 + f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * spectral;
         for (int g = 0; g < groups; ++g)
             sum[g] += lanes::sine (table, lanes::load<Float> (b.grainRatio + g * width) * p[g] -
                                               lanes::load<Float> (b.grainPhaseRate + g * width) * phaseB) *
@@ -244,7 +250,7 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         motionMean /= static_cast<float> (std::max (rendered, 1));
     }
 
-    const auto level = v.ampLevelLinear;
+    const auto level = f.level;
     auto left = 0.0f;
     auto right = 0.0f;
     for (int g = 0; g < groups; ++g)
@@ -283,6 +289,20 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         }
     }
     return {left, right};
+}
+
+// The players' sums of count samples, with each sample's factors, into left and right, each
+// scaled by the balance gains of its rendered count.
+template <typename Float>
+inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerFactors* factors, int count, float* left,
+                         float* right) noexcept
+{
+    for (int s = 0; s < count; ++s)
+    {
+        const auto [l, r] = render<Float> (v, table, factors[s]);
+        left[s] = l * v.gainLeftByCount[factors[s].rendered];
+        right[s] = r * v.gainRightByCount[factors[s].rendered];
+    }
 }
 } // namespace SOLVANE_VOICE_ISA_NAMESPACE
 } // namespace VoicePlayers
