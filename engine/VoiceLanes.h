@@ -142,12 +142,16 @@ inline void readPairs (const float* table, Int4 index, Float4& a, Float4& b) noe
 inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noexcept
 {
 #if defined(__AVX2__)
-    // Each pair read as one 64-bit element, lanes 0, 1, 4, 5 by one gather and 2, 3, 6, 7 by the
-    // other, so that an in-lane shuffle of the two gives the entries in lane order.
-    const auto i = _mm256_permute4x64_epi64 (reinterpret_cast<__m256i> (index), 0xd8);
-    const auto base = reinterpret_cast<const double*> (table);
-    const auto first = _mm256_castpd_ps (_mm256_i32gather_pd (base, _mm256_castsi256_si128 (i), 4));
-    const auto second = _mm256_castpd_ps (_mm256_i32gather_pd (base, _mm256_extracti128_si256 (i, 1), 4));
+    // Each pair read as one 64-bit load, two pairs to a 128-bit half: lanes 0, 1, 4, 5 in one
+    // vector and 2, 3, 6, 7 in the other, so that an in-lane shuffle of the two gives the entries
+    // in lane order. On the processors measured, these loads beat the gather instructions.
+    const auto pair = [table] (std::int32_t first, std::int32_t second)
+    {
+        const auto low = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (table + first)));
+        return _mm_loadh_pi (low, reinterpret_cast<const __m64*> (table + second));
+    };
+    const auto first = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (index[0], index[1])), pair (index[4], index[5]), 1);
+    const auto second = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (index[2], index[3])), pair (index[6], index[7]), 1);
     a = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0x88));
     b = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0xdd));
 #else
