@@ -532,10 +532,45 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
     const auto breathLevel = breathLevelOfBreath.get (breath, [] (float b) { return b > 0.0f ? std::pow (b, 1.35f) : 0.0f; });
     chunk.noise = airNoiseLevel > 0.000001f || breathLevel > 0.000001f;
 
+    // The tremolo's gain at the current pulse phase.
+    const auto pulseGainNow = [this, &sineTable]
+    {
+        if (!(pulseDepth > 0.0f))
+            return 1.0f;
+        const auto s = sine (sineTable, pulsePhase);
+        const auto k = 2.0f * std::abs (pulseShape - 0.5f);
+        const auto w = s + (std::tanh (pulseShapeDrive * s) * pulseShapeNormaliser - s) * k;
+        return 1.0f - (0.5f - 0.5f * w) * pulseDepth;
+    };
+
+    // Once every envelope holds and every glide has settled, a sample differs from the one
+    // before only in its transient, its two phases and the tremolo; the rest is copied.
+    auto steady = false;
+    auto swellBump = 1.0f;
     auto sounding = 0;
     for (; sounding < count; ++sounding)
     {
         ++samplesSinceStart;
+        if (steady)
+        {
+            const auto transient = transientLevel * transientDecay;
+            transientLevel = transient;
+            pulsePhase = frac (pulsePhase + pulsePhaseIncrement);
+            motionPhase = frac (motionPhase + motionPhaseIncrement);
+
+            const auto previous = sounding - 1;
+            factors[sounding] = factors[previous];
+            factors[sounding].phaseB = motionPhase;
+            factors[sounding].transient = transient;
+            chunk.airNoiseGain[sounding] = chunk.airNoiseGain[previous];
+            chunk.breathNoiseGain[sounding] = chunk.breathNoiseGain[previous];
+            chunk.toneAmount[sounding] = chunk.toneAmount[previous];
+            chunk.filterLevel[sounding] = chunk.filterLevel[previous];
+            chunk.gain[sounding] = pulseGainNow() * ampLevel * swellBump * outputGain;
+            chunk.ampLevel[sounding] = ampLevel;
+            chunk.motionPhase[sounding] = motionPhase;
+            continue;
+        }
 
         const auto wasReleasing = ampStage == VoiceEnvelope::release;
         if (wasReleasing)
@@ -582,17 +617,8 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         motionPhase = frac (motionPhase + motionPhaseIncrement);
         const auto phaseB = motionPhase;
 
-        auto pulseGain = 1.0f;
-        if (pulseDepth > 0.0f)
-        {
-            const auto s = sine (sineTable, pulsePhase);
-            const auto k = 2.0f * std::abs (pulseShape - 0.5f);
-            const auto w = s + (std::tanh (pulseShapeDrive * s) * pulseShapeNormaliser - s) * k;
-            pulseGain = 1.0f - (0.5f - 0.5f * w) * pulseDepth;
-        }
-
-        const auto swellBump =
-            swellDepth > 0.0f ? 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear)) : 1.0f;
+        const auto pulseGain = pulseGainNow();
+        swellBump = swellDepth > 0.0f ? 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear)) : 1.0f;
 
         // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
         auto rendered = playerCount;
@@ -639,6 +665,8 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         chunk.gain[sounding] = pulseGain * ampLevel * swellBump * outputGain;
         chunk.ampLevel[sounding] = ampLevel;
         chunk.motionPhase[sounding] = motionPhase;
+
+        steady = isSteady();
     }
 
 #if SOLVANE_VOICE_AVX2
@@ -653,6 +681,20 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
                                                    chunk.playersRight);
 #endif
     return sounding;
+}
+
+bool SolvaneVoice::isSteady() const noexcept
+{
+    const auto holds = [] (const AuxiliaryEnvelope& envelope)
+    { return envelope.stage == VoiceEnvelope::sustain || envelope.stage == VoiceEnvelope::idle; };
+    // A glide has settled where one more step leaves its value where it is.
+    const auto c = smoothingCoefficient;
+    const auto settled = [c] (float value, float target) { return value + c * (target - value) == value; };
+    return ampStage == VoiceEnvelope::sustain && holds (gestureEnvelope) && holds (bodyEnvelope) && holds (spectralEnvelope) &&
+           holds (filterEnvelope) && settled (wood, woodTarget) && settled (glass, glassTarget) && settled (metal, metalTarget) &&
+           settled (crystal, crystalTarget) && settled (shapeGrain, shapeGrainTarget) && settled (shapeEdge, shapeEdgeTarget) &&
+           settled (partial2Weight, partial2WeightTarget) && settled (partial3Weight, partial3WeightTarget) &&
+           settled (toneCoefficient, toneCoefficientTarget);
 }
 
 void SolvaneVoice::finishSource (const SourceChunk& chunk, int sample, juce::Random& random)

@@ -356,6 +356,9 @@ struct SolvaneVoice
     };
     int renderSourceChunk (const SineTable& sineTable, VoiceInstructionSet instructionSet, SourceChunk& chunk, int count);
     void finishSource (const SourceChunk& chunk, int sample, juce::Random& random);
+    // Whether every envelope holds its level and every glide has settled, so that the source
+    // stage's next samples differ only in what moves by itself.
+    bool isSteady() const noexcept;
 
     // Both for one sample: false where render returns (0, 0) there (an idle voice, or one whose
     // release has just ended). prepareFilterLane then sets the voice's lane of a filter bank for

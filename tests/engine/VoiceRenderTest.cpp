@@ -5,7 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <string>
 
 namespace
 {
@@ -361,5 +364,83 @@ TEST (VoiceFilterSection, RoutingAndLowFocusAtDc)
         const auto [l, r] = filterSectionDc (voice);
         EXPECT_NEAR (l, c.expectedLeft, 1.0e-3f);
         EXPECT_NEAR (r, c.expectedRight, 1.0e-3f);
+    }
+}
+
+// The engine works out each voice's source stage ahead, a chunk at a time, and skips what a
+// settled voice would recompute; sample by sample that must give exactly what the one-sample
+// path gives: through the attack, while the note holds with every envelope and glide settled,
+// and through a release that ends inside a chunk.
+TEST (VoiceSourceChunk, MatchesTheOneSamplePathExactly)
+{
+    auto settling = busyParameters();
+    settling.mainAttack = 0.05f;
+    settling.mainRelease = 0.2f;
+    for (auto* decay : {&settling.envGestureDecay, &settling.envBodyDecay, &settling.envSpectralDecay})
+        *decay = 0.1f;
+    settling.filterEnvDecay = 0.2f;
+    auto steadyTone = settling;
+    steadyTone.gestureSwellDepth = 0.0f;
+    steadyTone.mainGesture = 0.0f;
+
+    const struct
+    {
+        const char* name;
+        SolvaneEngineParameters parameters;
+    } cases[]{{"tremolo and swell", settling}, {"no tremolo", steadyTone}};
+
+    constexpr int blockLength = 509;
+    for (const auto& c : cases)
+    {
+        for (const auto instructionSet : {VoiceInstructionSet::baseline, fastestVoiceInstructionSet()})
+        {
+            SCOPED_TRACE (std::string (c.name) + (instructionSet == VoiceInstructionSet::baseline ? ", baseline" : ", fastest"));
+            juce::Random startRandom{5};
+            SolvaneVoice chunked{};
+            chunked.start (50, 1, 0.7f, 1, c.parameters, sampleRate, startRandom);
+            auto single = chunked;
+            juce::Random chunkedRandom{9};
+            juce::Random singleRandom{9};
+
+            SolvaneVoice::SourceChunk chunk;
+            auto wasSteady = false;
+            auto sample = 0;
+            for (int block = 0; chunked.active && block < 400; ++block)
+            {
+                if (block == 100)
+                {
+                    EXPECT_TRUE (wasSteady);
+                    chunked.release (false);
+                    single.release (false);
+                }
+                chunked.updateForBlock (c.parameters, sampleRate, 0.0f);
+                single.updateForBlock (c.parameters, sampleRate, 0.0f);
+
+                for (int first = 0; first < blockLength && chunked.active; first += SolvaneVoice::sourceChunkLength)
+                {
+                    const auto count = std::min (SolvaneVoice::sourceChunkLength, blockLength - first);
+                    const auto sounding = chunked.renderSourceChunk (sineTable(), instructionSet, chunk, count);
+                    wasSteady = wasSteady || chunked.isSteady();
+                    for (int i = 0; i < count; ++i, ++sample)
+                    {
+                        const auto singleSounds = single.renderSource (sineTable(), singleRandom, instructionSet);
+                        ASSERT_EQ (singleSounds, i < sounding) << "sample " << sample;
+                        if (!singleSounds)
+                        {
+                            chunked.returnToIdle();
+                            break;
+                        }
+                        chunked.finishSource (chunk, i, chunkedRandom);
+                        const float got[]{chunked.toneState[0], chunked.toneState[1], chunked.pendingFilterLevel,
+                                          chunked.pendingGain, chunked.ampLevel, chunked.motionPhase};
+                        const float expected[]{single.toneState[0], single.toneState[1], single.pendingFilterLevel,
+                                               single.pendingGain, single.ampLevel, single.motionPhase};
+                        ASSERT_EQ (0, std::memcmp (got, expected, sizeof (got))) << "sample " << sample;
+                    }
+                }
+            }
+            EXPECT_FALSE (chunked.active);
+            EXPECT_FALSE (single.active);
+        }
     }
 }
