@@ -432,9 +432,9 @@ TEST (VoiceSourceChunk, MatchesTheOneSamplePathExactly)
                         }
                         chunked.finishSource (chunk, i, chunkedRandom);
                         const float got[]{chunked.toneState[0], chunked.toneState[1], chunked.pendingFilterLevel,
-                                          chunked.pendingGain, chunked.ampLevel, chunked.motionPhase};
+                                          chunked.pendingGain,  chunked.ampLevel,     chunked.motionPhase};
                         const float expected[]{single.toneState[0], single.toneState[1], single.pendingFilterLevel,
-                                               single.pendingGain, single.ampLevel, single.motionPhase};
+                                               single.pendingGain,  single.ampLevel,     single.motionPhase};
                         ASSERT_EQ (0, std::memcmp (got, expected, sizeof (got))) << "sample " << sample;
                     }
                 }
