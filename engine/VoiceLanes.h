@@ -145,13 +145,17 @@ inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noe
     // Each pair read as one 64-bit load, two pairs to a 128-bit half: lanes 0, 1, 4, 5 in one
     // vector and 2, 3, 6, 7 in the other, so that an in-lane shuffle of the two gives the entries
     // in lane order. On the processors measured, these loads beat the gather instructions.
-    const auto pair = [table] (std::int32_t first, std::int32_t second)
+    // The indices come out two at a time as 64-bit words; they are never negative, so each
+    // half is used as it is, without a sign extension.
+    using Words = std::uint64_t __attribute__ ((vector_size (32)));
+    const auto words = reinterpret_cast<Words> (index);
+    const auto pair = [table] (std::uint64_t word)
     {
-        const auto low = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (table + first)));
-        return _mm_loadh_pi (low, reinterpret_cast<const __m64*> (table + second));
+        const auto low = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (table + static_cast<std::uint32_t> (word))));
+        return _mm_loadh_pi (low, reinterpret_cast<const __m64*> (table + (word >> 32)));
     };
-    const auto first = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (index[0], index[1])), pair (index[4], index[5]), 1);
-    const auto second = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (index[2], index[3])), pair (index[6], index[7]), 1);
+    const auto first = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (words[0])), pair (words[2]), 1);
+    const auto second = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (words[1])), pair (words[3]), 1);
     a = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0x88));
     b = reinterpret_cast<Float8> (_mm256_shuffle_ps (first, second, 0xdd));
 #else
