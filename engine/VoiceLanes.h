@@ -151,7 +151,8 @@ inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noe
     const auto words = reinterpret_cast<Words> (index);
     const auto pair = [table] (std::uint64_t word)
     {
-        const auto low = _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (table + static_cast<std::uint32_t> (word))));
+        const auto low =
+            _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (table + static_cast<std::uint32_t> (word))));
         return _mm_loadh_pi (low, reinterpret_cast<const __m64*> (table + (word >> 32)));
     };
     const auto first = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (words[0])), pair (words[2]), 1);
@@ -173,16 +174,17 @@ inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noe
 #endif
 }
 
-// sin (2 pi x) from a 4097-entry one-cycle table with linear interpolation: the entry below
-// 4096 x (modulo 4096) and the fraction above it. For x >= 0 this is exactly the lookup at
-// f = x - floor (x), index int (4096 f), fraction 4096 f - index, since every step there is
-// exact; for x < 0 the fraction is the exact one where x - floor (x) would round. Working on
-// 4096 x directly keeps the chain to the table reads short. The two neighbours of each lane
-// are always inside the table, whatever x is.
-template <typename V> inline V sine (const float* table, V x) noexcept
+// sin (2 pi x) from a 4097-entry one-cycle table with linear interpolation, taking the
+// position 4096 x in table steps: the entry below the position (modulo 4096) and the fraction
+// above it. For x >= 0 this is exactly the lookup at f = x - floor (x), index int (4096 f),
+// fraction 4096 f - index, since every step there is exact; for x < 0 the fraction is the
+// exact one where x - floor (x) would round. Working on 4096 x directly keeps the chain to the
+// table reads short. The two neighbours of each lane are always inside the table, whatever x
+// is. Since scaling by 4096 is exact, a caller can keep its phases in table steps and skip the
+// multiplication: (a + b) 4096 = 4096 a + 4096 b and (a b) 4096 = a (4096 b), rounding included.
+template <typename V> inline V sineAtPosition (const float* table, V position) noexcept
 {
     using Int = IntOf<V>;
-    const auto position = x * 4096.0f;
     V below;
 #if defined(__AVX2__)
     // The rounding instruction gives the same floor in one step.
@@ -201,6 +203,12 @@ template <typename V> inline V sine (const float* table, V x) noexcept
     V a, b;
     readPairs (table, index, a, b);
     return a + (b - a) * fraction;
+}
+
+// sin (2 pi x) from the table, for a phase x in cycles.
+template <typename V> inline V sine (const float* table, V x) noexcept
+{
+    return sineAtPosition (table, x * 4096.0f);
 }
 
 // 2^n for integral lanes n in -126..127.

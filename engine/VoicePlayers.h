@@ -105,7 +105,9 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
     constexpr std::size_t groupCount = SolvaneVoice::maxPlayers / width;
     const auto groups = (rendered + width - 1) / width;
 
-    const auto phaseB = f.phaseB;
+    // Phases in table steps from here on (see VoiceLanes::sineAtPosition).
+    constexpr float steps = 4096.0f;
+    const auto phaseB = f.phaseB * steps;
     const auto m1 = f.m1;
     const auto bodyPartials = f.bodyPartials;
     const auto spectral = f.spectral;
@@ -116,6 +118,7 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
     Float fi[groupCount]{};
     Float inc[groupCount]{};
     Float p[groupCount]{};
+    Float q[groupCount]{};
     Float sum[groupCount]{};
     for (int g = 0; g < groups; ++g)
     {
@@ -127,6 +130,7 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         const auto previous = lanes::load<Float> (v.playerPhase + first);
         p[g] = lanes::frac (previous + inc[g]);
         lanes::store (v.playerPhase + first, lanes::select (fi[g] < static_cast<float> (rendered), p[g], previous));
+        q[g] = p[g] * steps;
     }
 
     // Core partials.
@@ -139,9 +143,9 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
             const auto first = g * width;
             const auto r2 = lanes::load<Float> (b.partial2Ratio + first);
             const auto r3 = lanes::load<Float> (b.partial3Ratio + first);
-            sum[g] = lanes::sine (table, p[g]) * fundamentalGain +
-                     lanes::sine (table, r2 * p[g]) * (lanes::load<Float> (b.partial2Balance + first) * partial2Gain) +
-                     lanes::sine (table, r3 * p[g]) * (lanes::load<Float> (b.partial3Balance + first) * partial3Gain);
+            sum[g] = lanes::sineAtPosition (table, q[g]) * fundamentalGain +
+                     lanes::sineAtPosition (table, r2 * q[g]) * (lanes::load<Float> (b.partial2Balance + first) * partial2Gain) +
+                     lanes::sineAtPosition (table, r3 * q[g]) * (lanes::load<Float> (b.partial3Balance + first) * partial3Gain);
         }
     }
 
@@ -151,7 +155,7 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
     {
         for (int g = 0; g < groups; ++g)
         {
-            auto s = lanes::sine (table, ratio * p[g] + (step * fi[g] + offset));
+            auto s = lanes::sineAtPosition (table, ratio * q[g] + ((step * fi[g]) * steps + offset));
             if (fade != nullptr)
                 s *= lanes::load<Float> (fade + g * width);
             sum[g] += s * amplitude;
@@ -190,9 +194,9 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         const auto offset1 = 0.27f * phaseB;
         const auto offset2 = -0.18f * phaseB;
         for (int g = 0; g < groups; ++g)
-            sum[g] +=
-                (0.64f * lanes::sine (table, ratio1 * p[g] + offset1) + 0.36f * lanes::sine (table, ratio2 * p[g] + offset2)) *
-                amplitude;
+            sum[g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[g] + offset1) +
+                       0.36f * lanes::sineAtPosition (table, ratio2 * q[g] + offset2)) *
+                      amplitude;
     }
 
     const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
@@ -203,8 +207,8 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         for (int g = 0; g < groups; ++g)
         {
             const auto first = g * width;
-            const auto s = lanes::sine (table, lanes::load<Float> (b.bowPhaseRate + first) * phaseB +
-                                                   lanes::load<Float> (b.bowRatio + first) * p[g] * speed);
+            const auto s = lanes::sineAtPosition (table, lanes::load<Float> (b.bowPhaseRate + first) * phaseB +
+                                                             lanes::load<Float> (b.bowRatio + first) * q[g] * speed);
             sum[g] += s * lanes::load<Float> (b.bowWeight + first) * amplitude;
         }
     }
@@ -213,15 +217,15 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         const auto amplitude = v.scrape * (0.026f + 0.064f * v.friction) * m1;
         const auto offset = (2.0f + 3.0f * v.bowSpeed) * phaseB;
         for (int g = 0; g < groups; ++g)
-            sum[g] += lanes::sine (table, lanes::load<Float> (b.scrapeRatio + g * width) * p[g] + offset) * amplitude;
+            sum[g] += lanes::sineAtPosition (table, lanes::load<Float> (b.scrapeRatio + g * width) * q[g] + offset) * amplitude;
     }
     if (v.grain > 0.00001f || f.shapeGrain > 0.00001f)
     {
         const auto amplitude =
             v.grain * (0.018f + 0.04f * v.edge) * m1 + f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * spectral;
         for (int g = 0; g < groups; ++g)
-            sum[g] += lanes::sine (table, lanes::load<Float> (b.grainRatio + g * width) * p[g] -
-                                              lanes::load<Float> (b.grainPhaseRate + g * width) * phaseB) *
+            sum[g] += lanes::sineAtPosition (table, lanes::load<Float> (b.grainRatio + g * width) * q[g] -
+                                                        lanes::load<Float> (b.grainPhaseRate + g * width) * phaseB) *
                       amplitude;
     }
     if (v.drive > 0.000001f)
@@ -243,7 +247,7 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
     {
         for (int g = 0; g < groups; ++g)
         {
-            motionOffset[g] = lanes::sine (table, phaseB + 0.127f * fi[g]) * v.motionDepth;
+            motionOffset[g] = lanes::sineAtPosition (table, phaseB + (0.127f * fi[g]) * steps) * v.motionDepth;
             for (int lane = 0; lane < width && g * width + lane < rendered; ++lane)
                 motionMean += motionOffset[g][lane];
         }
@@ -275,8 +279,8 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
             for (int flag = g * flagsPerGroup; flag < (g + 1) * flagsPerGroup; ++flag)
                 gains.known[flag] = true;
             lanes::store (gains.pan + first, pan);
-            lanes::store (gains.left + first, lanes::sine (table, 0.25f * (1.0f - pan)));
-            lanes::store (gains.right + first, lanes::sine (table, 0.25f * pan));
+            lanes::store (gains.left + first, lanes::sineAtPosition (table, (1.0f - pan) * (0.25f * steps)));
+            lanes::store (gains.right + first, lanes::sineAtPosition (table, pan * (0.25f * steps)));
         }
 
         const auto signal = amp * sum[g];
