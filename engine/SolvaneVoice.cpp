@@ -508,6 +508,7 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
 void SolvaneVoice::preparePlayersForBlock() noexcept
 {
     VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
+    playerAmplitudes.known = false;
 }
 
 bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet)

@@ -282,6 +282,15 @@ struct SolvaneVoice
         float right[maxPlayers] {};
     };
     PanGains panGains;
+    // The players' amplitudes at an amplitude level, kept while the level and the block's values
+    // stay the same.
+    struct PlayerAmplitudes
+    {
+        bool known = false;
+        float level = 0.0f;
+        float amplitude[maxPlayers] {};
+    };
+    PlayerAmplitudes playerAmplitudes;
     // The players' values that follow from the block's settings alone, one per player, worked
     // out by updateForBlock (and by render) instead of every sample.
     struct PlayerBlockValues

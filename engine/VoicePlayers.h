@@ -91,6 +91,25 @@ template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
     }
 }
 
+// Adds each lane of left to sums[0] and of right to sums[1], lane by lane in order, the two
+// sums side by side (sums[2] and sums[3] collect nothing of use).
+inline void addInPlayerOrder (VoiceLanes::Float4& sums, VoiceLanes::Float4 left, VoiceLanes::Float4 right) noexcept
+{
+    const auto first = __builtin_shufflevector (left, right, 0, 4, 1, 5);
+    const auto second = __builtin_shufflevector (left, right, 2, 6, 3, 7);
+    for (const auto pairs : {first, second})
+    {
+        sums += pairs;
+        sums += __builtin_shufflevector (pairs, pairs, 2, 3, 2, 3);
+    }
+}
+
+inline void addInPlayerOrder (VoiceLanes::Float4& sums, VoiceLanes::Float8 left, VoiceLanes::Float8 right) noexcept
+{
+    addInPlayerOrder (sums, __builtin_shufflevector (left, left, 0, 1, 2, 3), __builtin_shufflevector (right, right, 0, 1, 2, 3));
+    addInPlayerOrder (sums, __builtin_shufflevector (left, left, 4, 5, 6, 7), __builtin_shufflevector (right, right, 4, 5, 6, 7));
+}
+
 // The players' sum into (left, right), one lane per player in groups of the vector's width
 // (four or eight); a player at or above the rendered count keeps its phase and adds nothing.
 // The values that only the block's settings decide come from v.playerBlockValues. Partial by
@@ -254,18 +273,34 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         motionMean /= static_cast<float> (std::max (rendered, 1));
     }
 
-    const auto level = f.level;
-    auto left = 0.0f;
-    auto right = 0.0f;
+    // The players' amplitudes follow the level alone while the block's values stay; a held note
+    // keeps its level, so they are kept with the level they belong to.
+    auto& amplitudes = v.playerAmplitudes;
+    if (!amplitudes.known || !(amplitudes.level == f.level))
+    {
+        const auto level = f.level;
+        amplitudes.known = true;
+        amplitudes.level = level;
+        for (int g = 0; g < groups; ++g)
+        {
+            const auto first = g * width;
+            const auto ramp = level > 0.00001f ? lanes::clamp ((level - lanes::load<Float> (b.entryThreshold + first)) /
+                                                                   lanes::load<Float> (b.entryRampLength + first),
+                                                               0.0f, 1.0f) /
+                                                     level
+                                               : lanes::splat<Float> (0.0f);
+            lanes::store (amplitudes.amplitude + first,
+                          ramp * lanes::load<Float> (v.playerLevel + first) * lanes::load<Float> (b.depthGain + first));
+        }
+    }
+
+    // The contributions summed lane by lane in player order, left and right side by side; a
+    // player at or above the rendered count adds -0, which leaves every sum as it is.
+    lanes::Float4 sums{0.0f, 0.0f, 0.0f, 0.0f};
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
-        const auto ramp = level > 0.00001f ? lanes::clamp ((level - lanes::load<Float> (b.entryThreshold + first)) /
-                                                               lanes::load<Float> (b.entryRampLength + first),
-                                                           0.0f, 1.0f) /
-                                                 level
-                                           : lanes::splat<Float> (0.0f);
-        const auto amp = ramp * lanes::load<Float> (v.playerLevel + first) * lanes::load<Float> (b.depthGain + first);
+        const auto amp = lanes::load<Float> (amplitudes.amplitude + first);
 
         const auto pan = lanes::clamp (
             lanes::load<Float> (v.playerPan + first) + v.panOffsetByCount[rendered] + (motionOffset[g] - motionMean), 0.0f, 1.0f);
@@ -284,14 +319,15 @@ inline std::pair<float, float> render (SolvaneVoice& v, const float* table, cons
         }
 
         const auto signal = amp * sum[g];
-        const auto contributionLeft = signal * lanes::load<Float> (gains.left + first);
-        const auto contributionRight = signal * lanes::load<Float> (gains.right + first);
-        for (int lane = 0; lane < width && first + lane < rendered; ++lane)
-        {
-            left += contributionLeft[lane];
-            right += contributionRight[lane];
-        }
+        const auto rendering = fi[g] < static_cast<float> (rendered);
+        const auto contributionLeft =
+            lanes::select (rendering, signal * lanes::load<Float> (gains.left + first), lanes::splat<Float> (-0.0f));
+        const auto contributionRight =
+            lanes::select (rendering, signal * lanes::load<Float> (gains.right + first), lanes::splat<Float> (-0.0f));
+        addInPlayerOrder (sums, contributionLeft, contributionRight);
     }
+    const auto left = sums[0];
+    const auto right = sums[1];
     return {left, right};
 }
 
