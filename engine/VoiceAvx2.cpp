@@ -5,6 +5,8 @@
 #include "VoiceFilterLanes.h"
 #include "VoicePlayers.h"
 
+#include <algorithm>
+
 #if SOLVANE_VOICE_AVX2
 
 #if !defined(__AVX2__) || defined(__FMA__)
@@ -17,7 +19,15 @@ __attribute__ ((flatten)) void VoicePlayers::renderRangeAvx2 (SolvaneVoice& v, c
                                                               const VoicePlayerFactors* factors, int count, float* left,
                                                               float* right) noexcept
 {
-    renderRange<VoiceLanes::Float8> (v, table, factors, count, left, right);
+    // Up to four sounding players fill half a vector: four lanes then do the same work with
+    // half the table reads.
+    auto mostRendered = 0;
+    for (int s = 0; s < count; ++s)
+        mostRendered = std::max (mostRendered, factors[s].rendered);
+    if (mostRendered <= 4)
+        renderRange<VoiceLanes::Float4> (v, table, factors, count, left, right);
+    else
+        renderRange<VoiceLanes::Float8> (v, table, factors, count, left, right);
 }
 
 __attribute__ ((flatten)) void VoiceFilterSection::runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane,
