@@ -151,8 +151,9 @@ inline void readPairs (const float* table, Int8 index, Float8& a, Float8& b) noe
     const auto words = reinterpret_cast<Words> (index);
     const auto pair = [table] (std::uint64_t word)
     {
+        // Unaligned 64-bit loads: a pair starts at any entry.
         const auto low =
-            _mm_castpd_ps (_mm_load_sd (reinterpret_cast<const double*> (table + static_cast<std::uint32_t> (word))));
+            _mm_castsi128_ps (_mm_loadl_epi64 (reinterpret_cast<const __m128i*> (table + static_cast<std::uint32_t> (word))));
         return _mm_loadh_pi (low, reinterpret_cast<const __m64*> (table + (word >> 32)));
     };
     const auto first = _mm256_insertf128_ps (_mm256_castps128_ps256 (pair (words[0])), pair (words[2]), 1);
