@@ -529,6 +529,7 @@ bool SolvaneVoice::renderSource (const SineTable& sineTable, juce::Random& rando
 __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& sineTable, VoiceInstructionSet instructionSet,
                                                                SourceChunk& chunk, int count)
 {
+    count = std::clamp (count, 0, sourceChunkLength);
     VoicePlayerFactors factors[sourceChunkLength];
     const auto breathLevel = breathLevelOfBreath.get (breath, [] (float b) { return b > 0.0f ? std::pow (b, 1.35f) : 0.0f; });
     chunk.noise = airNoiseLevel > 0.000001f || breathLevel > 0.000001f;
