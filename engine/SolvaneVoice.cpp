@@ -720,25 +720,16 @@ void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lan
     bank.lowFocusAmount[at] = 0.38f * filterLowFocus;
     bank.airCoefficient[at] = airCoefficient;
 
-    const auto setFilter = [&bank, at] (int filter, const VoiceFilter::StageCoefficients& settings, DerivedValue& normaliser,
+    const auto setFilter = [&bank, at] (int filter, float resonance, float driveAmount, int model, DerivedValue& normaliser,
                                         float mix, int mode, int slope)
     {
-        const auto drives = VoiceFilter::hasDrive (settings);
-        bank.runsFilter[filter][at] = mix > 0.00001f ? -1 : 0;
-        bank.drives[filter][at] = drives ? -1 : 0;
-        bank.damping[filter][at] = settings.k;
-        bank.driveGain[filter][at] = settings.driveGain;
-        bank.driveNormaliser[filter][at] =
-            drives ? normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); }) : 1.0f;
-        bank.mode[filter][at] = mode;
-        bank.secondStage[filter][at] = slope != 0 ? -1 : 0;
-        bank.ladder[filter][at] = settings.model == VoiceFilter::ladder ? -1 : 0;
-        bank.ripple[filter][at] = settings.model == VoiceFilter::ripple ? -1 : 0;
+        const auto settings = VoiceFilter::makeStageSettings (resonance, driveAmount, model);
+        const auto tanhOfGain =
+            VoiceFilter::hasDrive (settings) ? normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); }) : 1.0f;
+        bank.setFilter (filter, at, mix > 0.00001f, settings, tanhOfGain, mode, slope);
     };
-    setFilter (0, VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model), filter1DriveTanh, e1,
-               filter1Mode, filter1Slope);
-    setFilter (1, VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model), filter2DriveTanh, e2,
-               filter2Mode, filter2Slope);
+    setFilter (0, filter1Resonance, filter1Drive, filter1Model, filter1DriveTanh, e1, filter1Mode, filter1Slope);
+    setFilter (1, filter2Resonance, filter2Drive, filter2Model, filter2DriveTanh, e2, filter2Mode, filter2Slope);
     bank.serial[at] = filterRouting == VoiceFilter::serial ? -1 : 0;
     bank.split[at] = filterRouting == VoiceFilter::split ? -1 : 0;
     bank.balance[at] = filterBalance;
@@ -787,14 +778,6 @@ template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<VoiceLanes
 template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<voiceFilterBankLanes>&, int, const SineTable&, double, float);
 template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<voiceFilterBankLanes>&, int) const noexcept;
 template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<voiceFilterBankLanes>&, int) noexcept;
-
-float SolvaneVoice::processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
-                                        float resonanceAmount, float driveAmount, int model, int mode, int slope,
-                                        double sampleRate) const
-{
-    const auto coefficients = VoiceFilter::makeStageCoefficients (cutoffHz, resonanceAmount, driveAmount, model, sampleRate);
-    return VoiceFilter::processStage (input, stageA, stageB, coefficients, mode, slope);
-}
 
 void SolvaneVoice::resetFilterStates() noexcept
 {

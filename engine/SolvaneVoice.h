@@ -352,10 +352,6 @@ struct SolvaneVoice
     void release (bool deferred);
     void forceStop();
 
-    // One filter (stage A, and B for a non-zero slope) on one sample of one channel.
-    float processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
-                              float resonanceAmount, float driveAmount, int model, int mode, int slope, double sampleRate) const;
-
     // Zeroes both filters' stage states on both channels and the two post-filter states.
     void resetFilterStates() noexcept;
 

@@ -49,6 +49,24 @@ template <std::size_t laneCount> struct VoiceFilterLanes
     float airDampingState[channels][laneCount];
 
     float output[channels][laneCount];
+
+    // One filter's per-sample settings in a lane: whether it runs (its mix is above zero), its
+    // stage settings with the drive's normaliser tanh (driveGain) where it drives, its mode and
+    // whether a second stage follows (a non-zero slope).
+    void setFilter (int filter, std::size_t lane, bool on, const VoiceFilter::StageSettings& settings, float normaliser,
+                    int filterMode, int slope) noexcept
+    {
+        const auto driven = VoiceFilter::hasDrive (settings);
+        runsFilter[filter][lane] = on ? -1 : 0;
+        drives[filter][lane] = driven ? -1 : 0;
+        damping[filter][lane] = settings.k;
+        driveGain[filter][lane] = settings.driveGain;
+        driveNormaliser[filter][lane] = driven ? normaliser : 1.0f;
+        mode[filter][lane] = filterMode;
+        secondStage[filter][lane] = slope != 0 ? -1 : 0;
+        ladder[filter][lane] = settings.model == VoiceFilter::ladder ? -1 : 0;
+        ripple[filter][lane] = settings.model == VoiceFilter::ripple ? -1 : 0;
+    }
 };
 
 // The engine's bank: a lane for each of its voices.
@@ -62,7 +80,9 @@ void runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane, float
 
 inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
-// VoiceStateVariableFilter::processWithGains lane by lane; the state moves only where update is set.
+// One trapezoidal state-variable stage lane by lane, with integrator gains a1, a2, a3 and damping
+// k; mode 0 (or below) is low pass, 1 band pass, 2 high pass and 3 (or above) notch. The state
+// moves only where update is set.
 template <typename Float>
 inline Float processStage (Float x, float* ic1eqOut, float* ic2eqOut, Float a1, Float a2, Float a3, Float k,
                            VoiceLanes::IntOf<Float> mode, VoiceLanes::IntOf<Float> update, Float& ic2eqAfter) noexcept
