@@ -269,41 +269,47 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
     auto* left = bufferChannels > 0 ? buffer.getWritePointer (0, startSample) : nullptr;
     auto* right = numChannels == 2 && bufferChannels > 1 ? buffer.getWritePointer (1, startSample) : nullptr;
 
-    // The voices' filter sections run together in the bank, which holds their state through the
-    // range; a voice that ends inside the range has reset its own state and keeps it.
+    // The voices' filter sections run together in the bank, which holds their state and their
+    // setup through the range; a voice that ends inside the range has reset its own state and
+    // keeps it. Voices start only between ranges, so the range's voices are those active now.
+    std::array<int, maxVoices> rangeSlots{};
+    int rangeVoices = 0;
     for (size_t slot = 0; slot < voices.size(); ++slot)
+    {
+        filterSetup.sounding[slot] = 0;
         if (voices[slot].active)
+        {
             voices[slot].loadFilterStates (filterBank, static_cast<int> (slot));
+            voices[slot].loadFilterSetup (filterSetup, filterBank, static_cast<int> (slot), sampleRate);
+            rangeSlots[static_cast<size_t> (rangeVoices++)] = static_cast<int> (slot);
+        }
+    }
 
     for (int i = 0; i < numSamples; ++i)
     {
-        std::array<bool, maxVoices> wasActive {};
-        std::array<bool, maxVoices> sounding {};
-        for (size_t slot = 0; slot < voices.size(); ++slot)
+        for (int v = 0; v < rangeVoices; ++v)
         {
-            auto& voice = voices[slot];
-            filterBank.runs[slot] = 0;
-            if (! voice.active)
-                continue;
-
-            wasActive[slot] = true;
-            sounding[slot] = voice.renderSource (sineTable, random, voiceInstructionSet);
-            if (sounding[slot])
-                voice.prepareFilterLane (filterBank, static_cast<int> (slot), sineTable, sampleRate, voice.pendingFilterLevel);
+            const auto slot = rangeSlots[static_cast<size_t> (v)];
+            auto& voice = voices[static_cast<size_t> (slot)];
+            if (voice.renderSource (sineTable, random, voiceInstructionSet))
+                voice.setFilterInputs (filterSetup, filterBank, slot, voice.pendingFilterLevel);
+            else
+                filterSetup.sounding[slot] = 0;
         }
         runFilterBank();
 
+        // A voice that has ended adds nothing: its level is 0 from the sample it ends.
         float leftSum = 0.0f;
         float rightSum = 0.0f;
         float energy = 0.0f;
-        for (size_t slot = 0; slot < voices.size(); ++slot)
+        for (int v = 0; v < rangeVoices; ++v)
         {
-            if (! wasActive[slot])
+            const auto slot = static_cast<size_t> (rangeSlots[static_cast<size_t> (v)]);
+            if (filterSetup.sounding[slot] == 0)
                 continue;
 
             auto& voice = voices[slot];
-            const auto [l, r] = sounding[slot] ? voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot])
-                                               : std::pair { 0.0f, 0.0f };
+            const auto [l, r] = voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot]);
             leftSum += l;
             rightSum += r;
             energy += voice.ampLevel * voice.ampLevel;
@@ -342,9 +348,14 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         }
     }
 
-    for (size_t slot = 0; slot < voices.size(); ++slot)
-        if (voices[slot].active)
-            voices[slot].storeFilterStates (filterBank, static_cast<int> (slot));
+    for (int v = 0; v < rangeVoices; ++v)
+    {
+        const auto slot = rangeSlots[static_cast<size_t> (v)];
+        auto& voice = voices[static_cast<size_t> (slot)];
+        voice.storeFilterSetup (filterSetup, slot);
+        if (voice.active)
+            voice.storeFilterStates (filterBank, slot);
+    }
 }
 
 __attribute__ ((flatten)) void SolvaneEngine::runFilterBank() noexcept
@@ -355,18 +366,21 @@ __attribute__ ((flatten)) void SolvaneEngine::runFilterBank() noexcept
     const auto width = avx2 ? 8 : VoiceLanes::width;
     for (int first = 0; first < maxVoices; first += width)
     {
-        // Lanes whose section is dry (or whose voice is silent) already hold their output.
-        const auto* runs = filterBank.runs + first;
-        if (std::none_of (runs, runs + width, [] (std::int32_t r) { return r != 0; }))
+        // Lanes of silent voices are left as they are.
+        const auto* sounding = filterSetup.sounding + first;
+        if (std::none_of (sounding, sounding + width, [] (std::int32_t s) { return s != 0; }))
             continue;
 #if SOLVANE_VOICE_AVX2
         if (avx2)
         {
-            VoiceFilterSection::runAvx2 (filterBank, first, maxCutoff, stageRate);
+            if (VoiceFilterSetup::prepareAvx2 (filterSetup, filterBank, first, sineTable.data()))
+                VoiceFilterSection::runAvx2 (filterBank, first, maxCutoff, stageRate);
             continue;
         }
 #endif
-        VoiceFilterSection::run<VoiceLanes::Float4> (filterBank, first, maxCutoff, stageRate);
+        // A section that is dry in every lane has its output already.
+        if (VoiceFilterSetup::prepare<VoiceLanes::Float4> (filterSetup, filterBank, first, sineTable.data()))
+            VoiceFilterSection::run<VoiceLanes::Float4> (filterBank, first, maxCutoff, stageRate);
     }
 }
 

@@ -3,6 +3,7 @@
 #include "EngineParameters.h"
 #include "VoiceEnvelopes.h"
 #include "VoiceFilterLanes.h"
+#include "VoiceFilterSetup.h"
 #include "VoiceFilters.h"
 #include "VoiceInstructionSet.h"
 
@@ -331,18 +332,36 @@ struct SolvaneVoice
     // Works out playerBlockValues from the current settings; updateForBlock calls it.
     void preparePlayersForBlock() noexcept;
 
-    // render in three steps, for an engine that runs the filter sections of many voices at
-    // once, with the players' block values of the last updateForBlock. renderSource does
-    // everything before the filter section and returns false where render returns (0, 0) there (an idle voice, or one whose release has just ended);
-    // otherwise it leaves the filter section's input in toneState, its envelope level in
-    // pendingFilterLevel and the output gain in pendingGain. prepareFilterLane then sets the
-    // voice's lane of a filter bank for this sample, and finishSample turns the bank's output
-    // into the voice's sample.
+    // render in steps, for an engine that runs the filter sections of many voices at once, with
+    // the players' block values of the last updateForBlock. renderSource does everything before
+    // the filter section and returns false where render returns (0, 0) there (an idle voice, or
+    // one whose release has just ended); otherwise it leaves the filter section's input in
+    // toneState, its envelope level in pendingFilterLevel and the output gain in pendingGain.
+    // setFilterInputs then hands these to the voice's lane of the filter setup, which
+    // VoiceFilterSetup::prepare turns into the bank's settings for the sample, and finishSample
+    // turns the bank's output into the voice's sample.
     bool renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet);
     template <std::size_t laneCount>
-    void prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
-                            float filterEnvelopeLevel);
+    void setFilterInputs (VoiceFilterSetupLanes<laneCount>& setup, VoiceFilterLanes<laneCount>& bank, int lane,
+                          float filterEnvelopeLevel) const noexcept
+    {
+        const auto at = static_cast<std::size_t> (lane);
+        setup.sounding[at] = -1;
+        setup.envelopeLevel[at] = filterEnvelopeLevel;
+        setup.motionPhase[at] = motionPhase;
+        bank.tone[0][at] = toneState[0];
+        bank.tone[1][at] = toneState[1];
+    }
     std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept;
+
+    // The filter section's glides, the settings of the range (after updateForBlock) and its
+    // caches into a lane of a filter setup and its bank, with the lane marked silent; and the
+    // glides and caches back. A voice that ended inside the range keeps the section's mix it
+    // was reset to.
+    template <std::size_t laneCount>
+    void loadFilterSetup (VoiceFilterSetupLanes<laneCount>& setup, VoiceFilterLanes<laneCount>& bank, int lane,
+                          double sampleRate);
+    template <std::size_t laneCount> void storeFilterSetup (const VoiceFilterSetupLanes<laneCount>& setup, int lane) noexcept;
 
     // Copy the filter section's state into a bank's lane and back.
     template <std::size_t laneCount> void loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept;

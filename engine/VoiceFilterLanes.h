@@ -3,6 +3,7 @@
 #include "VoiceFilters.h"
 #include "VoiceLanes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -50,22 +51,15 @@ template <std::size_t laneCount> struct VoiceFilterLanes
 
     float output[channels][laneCount];
 
-    // One filter's per-sample settings in a lane: whether it runs (its mix is above zero), its
-    // stage settings with the drive's normaliser tanh (driveGain) where it drives, its mode and
-    // whether a second stage follows (a non-zero slope).
-    void setFilter (int filter, std::size_t lane, bool on, const VoiceFilter::StageSettings& settings, float normaliser,
-                    int filterMode, int slope) noexcept
+    // One filter's settings of the range in a lane: its mode, whether a second stage follows (a
+    // non-zero slope) and its model's colouring.
+    void setFilterShape (int filter, std::size_t lane, int model, int filterMode, int slope) noexcept
     {
-        const auto driven = VoiceFilter::hasDrive (settings);
-        runsFilter[filter][lane] = on ? -1 : 0;
-        drives[filter][lane] = driven ? -1 : 0;
-        damping[filter][lane] = settings.k;
-        driveGain[filter][lane] = settings.driveGain;
-        driveNormaliser[filter][lane] = driven ? normaliser : 1.0f;
+        const auto clampedModel = std::clamp (model, 0, 2);
         mode[filter][lane] = filterMode;
         secondStage[filter][lane] = slope != 0 ? -1 : 0;
-        ladder[filter][lane] = settings.model == VoiceFilter::ladder ? -1 : 0;
-        ripple[filter][lane] = settings.model == VoiceFilter::ripple ? -1 : 0;
+        ladder[filter][lane] = clampedModel == VoiceFilter::ladder ? -1 : 0;
+        ripple[filter][lane] = clampedModel == VoiceFilter::ripple ? -1 : 0;
     }
 };
 

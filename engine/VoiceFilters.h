@@ -68,18 +68,29 @@ inline float stageRate (double sampleRate) noexcept
     return static_cast<float> (std::max (sampleRate, 8000.0));
 }
 
+// How far drive 1 raises a model's drive gain, and resonance 1 lowers its damping from 2; an
+// out-of-range model acts as the nearest valid one.
+inline float driveScale (int model) noexcept
+{
+    constexpr float scales[]{3.0f, 6.0f, 4.2f};
+    return scales[std::clamp (model, 0, 2)];
+}
+
+inline float resonanceScale (int model) noexcept
+{
+    constexpr float scales[]{1.66f, 1.92f, 1.78f};
+    return scales[std::clamp (model, 0, 2)];
+}
+
 // A stage's model, damping and drive gain.
 inline StageSettings makeStageSettings (float resonance, float drive, int model) noexcept
 {
-    constexpr float driveScales[]{3.0f, 6.0f, 4.2f};
-    constexpr float resonanceScales[]{1.66f, 1.92f, 1.78f};
-
     StageSettings c;
     c.model = std::clamp (model, 0, 2);
     const auto d = std::clamp (drive, 0.0f, 1.0f);
     const auto r = std::clamp (resonance, 0.0f, 1.0f);
-    c.driveGain = 1.0f + driveScales[c.model] * d;
-    c.k = std::clamp (2.0f - resonanceScales[c.model] * r, 0.08f, 2.0f);
+    c.driveGain = 1.0f + driveScale (model) * d;
+    c.k = std::clamp (2.0f - resonanceScale (model) * r, 0.08f, 2.0f);
     return c;
 }
 

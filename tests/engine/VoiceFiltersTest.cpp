@@ -4,6 +4,7 @@
 #include <juce_core/juce_core.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace
@@ -56,11 +57,15 @@ struct ScalarFilter
     }
 };
 
-// Filter 1 of the engine's lane section, one setting per lane, with the section fully wet and
-// no low focus or air damping, so each lane's output is its filter's alone.
+// Filter 1 of the engine's lane setup and section, one setting per lane, with the section fully
+// wet, its settings settled and no envelope, motion, low focus or air damping, so each lane's
+// output is its filter's alone.
 struct FilterLanes
 {
+    using Setup = VoiceFilterSetupLanes<voiceFilterBankLanes>;
+    Setup setup{};
     VoiceFilterLanes<voiceFilterBankLanes> bank{};
+    SolvaneVoice::SineTable sineTable{};
     int used = 0;
 
     explicit FilterLanes (const std::vector<FilterSettings>& settings)
@@ -69,12 +74,18 @@ struct FilterLanes
         for (std::size_t lane = 0; lane < settings.size(); ++lane)
         {
             const auto& s = settings[lane];
-            const auto stage = VoiceFilter::makeStageSettings (s.resonance, s.drive, s.model);
-            bank.runs[lane] = -1;
-            bank.mix[0][lane] = bank.wet[lane] = 1.0f;
-            bank.baseCutoff[0][lane] = bank.baseCutoff[1][lane] = s.cutoff;
-            bank.setFilter (0, lane, true, stage, std::tanh (stage.driveGain), s.mode, s.slope);
-            bank.setFilter (1, lane, false, stage, 1.0f, s.mode, s.slope);
+            const std::pair<Setup::Glide, float> glides[]{
+                {Setup::cutoff1, s.cutoff}, {Setup::resonance1, s.resonance}, {Setup::drive1, s.drive}, {Setup::mix1, 1.0f}};
+            for (const auto& [glide, value] : glides)
+                setup.value[glide][lane] = setup.target[glide][lane] = value;
+            setup.sounding[lane] = -1;
+            setup.envelopeCurve[lane] = 0.5f;
+            for (int filter = 0; filter < 2; ++filter)
+            {
+                setup.resonanceScale[filter][lane] = VoiceFilter::resonanceScale (s.model);
+                setup.driveScale[filter][lane] = VoiceFilter::driveScale (s.model);
+                bank.setFilterShape (filter, lane, s.model, s.mode, s.slope);
+            }
             bank.serial[lane] = -1;
             bank.airCoefficient[lane] = 1.0f;
         }
@@ -86,8 +97,9 @@ struct FilterLanes
         for (int lane = 0; lane < used; ++lane)
             bank.tone[0][lane] = input (lane);
         for (int first = 0; first < used; first += VoiceLanes::width)
-            VoiceFilterSection::run<VoiceLanes::Float4> (bank, first, 0.42f * static_cast<float> (sampleRate),
-                                                         VoiceFilter::stageRate (sampleRate));
+            if (VoiceFilterSetup::prepare<VoiceLanes::Float4> (setup, bank, first, sineTable.data()))
+                VoiceFilterSection::run<VoiceLanes::Float4> (bank, first, 0.42f * static_cast<float> (sampleRate),
+                                                             VoiceFilter::stageRate (sampleRate));
     }
 
     float output (int lane) const { return bank.output[0][lane]; }
