@@ -285,66 +285,90 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         }
     }
 
-    for (int i = 0; i < numSamples; ++i)
+    // A chunk of samples of the voices' sums first, then the engine frame over the chunk, which
+    // soft-clips four samples per vector.
+    constexpr int chunkLength = 64;
+    static_assert (chunkLength % VoiceLanes::width == 0);
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += chunkLength)
     {
-        for (int v = 0; v < rangeVoices; ++v)
+        const auto chunk = std::min (chunkLength, numSamples - chunkStart);
+        std::array<std::array<float, chunkLength>, 2> sums{};
+        std::array<float, chunkLength> energies{};
+        for (int i = 0; i < chunk; ++i)
         {
-            const auto slot = rangeSlots[static_cast<size_t> (v)];
-            auto& voice = voices[static_cast<size_t> (slot)];
-            if (voice.renderSource (sineTable, random, voiceInstructionSet))
-                voice.setFilterInputs (filterSetup, filterBank, slot, voice.pendingFilterLevel);
-            else
-                filterSetup.sounding[slot] = 0;
-        }
-        runFilterBank();
+            for (int v = 0; v < rangeVoices; ++v)
+            {
+                const auto slot = rangeSlots[static_cast<size_t> (v)];
+                auto& voice = voices[static_cast<size_t> (slot)];
+                if (voice.renderSource (sineTable, random, voiceInstructionSet))
+                    voice.setFilterInputs (filterSetup, filterBank, slot, voice.pendingFilterLevel);
+                else
+                    filterSetup.sounding[slot] = 0;
+            }
+            runFilterBank();
 
-        // A voice that has ended adds nothing: its level is 0 from the sample it ends.
-        float leftSum = 0.0f;
-        float rightSum = 0.0f;
-        float energy = 0.0f;
-        for (int v = 0; v < rangeVoices; ++v)
+            // A voice that has ended adds nothing: its level is 0 from the sample it ends.
+            float leftSum = 0.0f;
+            float rightSum = 0.0f;
+            float energy = 0.0f;
+            for (int v = 0; v < rangeVoices; ++v)
+            {
+                const auto slot = static_cast<size_t> (rangeSlots[static_cast<size_t> (v)]);
+                if (filterSetup.sounding[slot] == 0)
+                    continue;
+
+                auto& voice = voices[slot];
+                const auto [l, r] = voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot]);
+                leftSum += l;
+                rightSum += r;
+                energy += voice.ampLevel * voice.ampLevel;
+            }
+            const auto at = static_cast<size_t> (i);
+            sums[0][at] = leftSum;
+            sums[1][at] = rightSum;
+            energies[at] = energy;
+        }
+
+        std::array<float, chunkLength> gains{};
+        for (size_t i = 0; i < static_cast<size_t> (chunk); ++i)
         {
-            const auto slot = static_cast<size_t> (rangeSlots[static_cast<size_t> (v)]);
-            if (filterSetup.sounding[slot] == 0)
-                continue;
+            const auto energy = energies[i];
+            const auto target = energy <= 1.0f ? 1.0f : 1.0f / std::sqrt ((energy - 1.0f) * 0.7f + 1.0f);
+            const auto coefficient = voiceCountGain <= target ? voiceGainRiseCoefficient : voiceGainFallCoefficient;
+            voiceCountGain += (target - voiceCountGain) * coefficient;
 
-            auto& voice = voices[slot];
-            const auto [l, r] = voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot]);
-            leftSum += l;
-            rightSum += r;
-            energy += voice.ampLevel * voice.ampLevel;
+            const auto dynamics = dynamicsSmoother.getNextValue();
+            const auto brightness = brightnessSmoother.getNextValue();
+            const auto air = airSmoother.getNextValue();
+            const auto tension = tensionSmoother.getNextValue();
+            gains[i] = gainSmoother.getNextValue();
+
+            const auto level =
+                voiceCountGain * (0.58f + 0.52f * dynamics) * (0.9f + 0.07f * brightness + 0.05f * air - 0.025f * tension);
+            sums[0][i] *= level;
+            sums[1][i] *= level;
         }
 
-        const auto target = energy <= 1.0f ? 1.0f : 1.0f / std::sqrt ((energy - 1.0f) * 0.7f + 1.0f);
-        const auto coefficient = voiceCountGain <= target ? voiceGainRiseCoefficient : voiceGainFallCoefficient;
-        voiceCountGain += (target - voiceCountGain) * coefficient;
-
-        const auto dynamics = dynamicsSmoother.getNextValue();
-        const auto brightness = brightnessSmoother.getNextValue();
-        const auto air = airSmoother.getNextValue();
-        const auto tension = tensionSmoother.getNextValue();
-        const auto gain = gainSmoother.getNextValue();
-
-        const auto level = voiceCountGain * (0.58f + 0.52f * dynamics)
-                           * (0.9f + 0.07f * brightness + 0.05f * air - 0.025f * tension);
-        leftSum *= level;
-        rightSum *= level;
-
+        // Past the chunk's end the lanes clip zeros that are never used.
         if (parameters.softClipEnabled)
-        {
-            const auto clipped = VoiceLanes::tanh (VoiceLanes::Float4 { leftSum, rightSum, 0.0f, 0.0f } * softClipDrive);
-            leftSum = clipped[0] * softClipMakeUp;
-            rightSum = clipped[1] * softClipMakeUp;
-        }
+            for (auto& channel : sums)
+                for (size_t i = 0; i < static_cast<size_t> (chunk); i += VoiceLanes::width)
+                    VoiceLanes::store (channel.data() + i,
+                                       VoiceLanes::tanh (VoiceLanes::load (channel.data() + i) * softClipDrive) * softClipMakeUp);
 
-        if (right != nullptr)
+        for (size_t i = 0; i < static_cast<size_t> (chunk); ++i)
         {
-            left[i] += gain * leftSum;
-            right[i] += gain * rightSum;
-        }
-        else if (left != nullptr)
-        {
-            left[i] += (gain * leftSum + gain * rightSum) * 0.5f;
+            const auto gain = gains[i];
+            const auto at = static_cast<size_t> (chunkStart) + i;
+            if (right != nullptr)
+            {
+                left[at] += gain * sums[0][i];
+                right[at] += gain * sums[1][i];
+            }
+            else if (left != nullptr)
+            {
+                left[at] += (gain * sums[0][i] + gain * sums[1][i]) * 0.5f;
+            }
         }
     }
 

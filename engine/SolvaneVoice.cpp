@@ -631,22 +631,6 @@ __attribute__ ((flatten)) bool SolvaneVoice::renderSource (const SineTable& sine
     return true;
 }
 
-std::pair<float, float> SolvaneVoice::finishSample (float filteredLeft, float filteredRight) noexcept
-{
-    float out[2]{filteredLeft * pendingGain, filteredRight * pendingGain};
-    if (stealFadeSamples > 0)
-    {
-        const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
-        out[0] += stealFadeOutput[0] * fade;
-        out[1] += stealFadeOutput[1] * fade;
-        --stealFadeSamples;
-    }
-
-    lastOutput[0] = out[0];
-    lastOutput[1] = out[1];
-    return {out[0], out[1]};
-}
-
 std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sineTable, double sampleRate,
                                                            float filterEnvelopeLevel)
 {

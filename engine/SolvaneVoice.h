@@ -352,7 +352,21 @@ struct SolvaneVoice
         bank.tone[0][at] = toneState[0];
         bank.tone[1][at] = toneState[1];
     }
-    std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept;
+    std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept
+    {
+        float out[2]{filteredLeft * pendingGain, filteredRight * pendingGain};
+        if (stealFadeSamples > 0)
+        {
+            const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
+            out[0] += stealFadeOutput[0] * fade;
+            out[1] += stealFadeOutput[1] * fade;
+            --stealFadeSamples;
+        }
+
+        lastOutput[0] = out[0];
+        lastOutput[1] = out[1];
+        return {out[0], out[1]};
+    }
 
     // The filter section's glides, the settings of the range (after updateForBlock) and its
     // caches into a lane of a filter setup and its bank, with the lane marked silent; and the
