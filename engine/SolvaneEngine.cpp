@@ -269,92 +269,140 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
     auto* left = bufferChannels > 0 ? buffer.getWritePointer (0, startSample) : nullptr;
     auto* right = numChannels == 2 && bufferChannels > 1 ? buffer.getWritePointer (1, startSample) : nullptr;
 
-    // The voices' filter sections run together in the bank, which holds their state through the
-    // range; a voice that ends inside the range has reset its own state and keeps it.
+    // The voices' filter sections run together in the bank, which holds their state and their
+    // setup through the range; a voice that ends inside the range has reset its own state and
+    // keeps it. Voices start only between ranges, so the range's voices are those active now.
+    std::array<int, maxVoices> rangeSlots{};
+    int rangeVoices = 0;
     for (size_t slot = 0; slot < voices.size(); ++slot)
-        if (voices[slot].active)
-            voices[slot].loadFilterStates (filterBank, static_cast<int> (slot));
-
-    std::array<int, maxVoices> sounding {};
-    for (int i = 0; i < numSamples; ++i)
     {
-        // Each voice's source stage runs ahead over a chunk; the noise draws, the filter bank and
-        // the engine frame then go sample by sample, the voices in slot order.
-        const auto chunkSample = i % SolvaneVoice::sourceChunkLength;
-        if (chunkSample == 0)
+        filterSetup.sounding[slot] = 0;
+        if (voices[slot].active)
         {
-            const auto count = std::min (SolvaneVoice::sourceChunkLength, numSamples - i);
-            for (size_t slot = 0; slot < voices.size(); ++slot)
-                sounding[slot] = voices[slot].active
-                                     ? voices[slot].renderSourceChunk (sineTable, voiceInstructionSet, sourceChunks[slot], count)
-                                     : -1;
-        }
-
-        for (size_t slot = 0; slot < voices.size(); ++slot)
-        {
-            auto& voice = voices[slot];
-            filterBank.runs[slot] = 0;
-            if (chunkSample == sounding[slot])
-                voice.returnToIdle();
-            if (chunkSample >= sounding[slot])
-                continue;
-
-            voice.finishSource (sourceChunks[slot], chunkSample, random);
-            voice.prepareFilterLane (filterBank, static_cast<int> (slot), sineTable, sampleRate, voice.pendingFilterLevel);
-        }
-        runFilterBank();
-
-        float leftSum = 0.0f;
-        float rightSum = 0.0f;
-        float energy = 0.0f;
-        for (size_t slot = 0; slot < voices.size(); ++slot)
-        {
-            if (chunkSample >= sounding[slot])
-                continue;
-
-            auto& voice = voices[slot];
-            const auto [l, r] = voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot]);
-            leftSum += l;
-            rightSum += r;
-            energy += voice.ampLevel * voice.ampLevel;
-        }
-
-        const auto target = energy <= 1.0f ? 1.0f : 1.0f / std::sqrt ((energy - 1.0f) * 0.7f + 1.0f);
-        const auto coefficient = voiceCountGain <= target ? voiceGainRiseCoefficient : voiceGainFallCoefficient;
-        voiceCountGain += (target - voiceCountGain) * coefficient;
-
-        const auto dynamics = dynamicsSmoother.getNextValue();
-        const auto brightness = brightnessSmoother.getNextValue();
-        const auto air = airSmoother.getNextValue();
-        const auto tension = tensionSmoother.getNextValue();
-        const auto gain = gainSmoother.getNextValue();
-
-        const auto level = voiceCountGain * (0.58f + 0.52f * dynamics)
-                           * (0.9f + 0.07f * brightness + 0.05f * air - 0.025f * tension);
-        leftSum *= level;
-        rightSum *= level;
-
-        if (parameters.softClipEnabled)
-        {
-            const auto clipped = VoiceLanes::tanh (VoiceLanes::Float4 { leftSum, rightSum, 0.0f, 0.0f } * softClipDrive);
-            leftSum = clipped[0] * softClipMakeUp;
-            rightSum = clipped[1] * softClipMakeUp;
-        }
-
-        if (right != nullptr)
-        {
-            left[i] += gain * leftSum;
-            right[i] += gain * rightSum;
-        }
-        else if (left != nullptr)
-        {
-            left[i] += (gain * leftSum + gain * rightSum) * 0.5f;
+            voices[slot].loadFilterStates (filterBank, static_cast<int> (slot));
+            voices[slot].loadFilterSetup (filterSetup, filterBank, static_cast<int> (slot), sampleRate);
+            rangeSlots[static_cast<size_t> (rangeVoices++)] = static_cast<int> (slot);
         }
     }
 
-    for (size_t slot = 0; slot < voices.size(); ++slot)
-        if (voices[slot].active)
-            voices[slot].storeFilterStates (filterBank, static_cast<int> (slot));
+    // A chunk of samples of the voices' sums first, then the engine frame over the chunk, which
+    // soft-clips four samples per vector.
+    constexpr int chunkLength = 64;
+    static_assert (chunkLength % VoiceLanes::width == 0 && chunkLength % SolvaneVoice::sourceChunkLength == 0);
+    std::array<int, maxVoices> sourceSounding{};
+    for (int chunkStart = 0; chunkStart < numSamples; chunkStart += chunkLength)
+    {
+        const auto chunk = std::min (chunkLength, numSamples - chunkStart);
+        std::array<std::array<float, chunkLength>, 2> sums{};
+        std::array<float, chunkLength> energies{};
+        for (int i = 0; i < chunk; ++i)
+        {
+            // Each voice's source stage runs ahead over a shorter chunk of its own; the noise
+            // draws, the filter bank and the engine frame still go sample by sample, the voices
+            // in slot order.
+            const auto sourceSample = i % SolvaneVoice::sourceChunkLength;
+            if (sourceSample == 0)
+            {
+                const auto count = std::min (SolvaneVoice::sourceChunkLength, chunk - i);
+                for (int v = 0; v < rangeVoices; ++v)
+                {
+                    const auto slot = static_cast<size_t> (rangeSlots[static_cast<size_t> (v)]);
+                    auto& voice = voices[slot];
+                    sourceSounding[slot] =
+                        voice.active ? voice.renderSourceChunk (sineTable, voiceInstructionSet, sourceChunks[slot], count) : -1;
+                }
+            }
+
+            for (int v = 0; v < rangeVoices; ++v)
+            {
+                const auto slot = rangeSlots[static_cast<size_t> (v)];
+                const auto at = static_cast<size_t> (slot);
+                auto& voice = voices[at];
+                if (sourceSample < sourceSounding[at])
+                {
+                    voice.finishSource (sourceChunks[at], sourceSample, random);
+                    voice.setFilterInputs (filterSetup, filterBank, slot, voice.pendingFilterLevel);
+                    continue;
+                }
+                if (sourceSample == sourceSounding[at])
+                    voice.returnToIdle();
+                filterSetup.sounding[at] = 0;
+            }
+            runFilterBank();
+
+            // A voice that has ended adds nothing: its level is 0 from the sample it ends.
+            float leftSum = 0.0f;
+            float rightSum = 0.0f;
+            float energy = 0.0f;
+            for (int v = 0; v < rangeVoices; ++v)
+            {
+                const auto slot = static_cast<size_t> (rangeSlots[static_cast<size_t> (v)]);
+                if (filterSetup.sounding[slot] == 0)
+                    continue;
+
+                auto& voice = voices[slot];
+                const auto [l, r] = voice.finishSample (filterBank.output[0][slot], filterBank.output[1][slot]);
+                leftSum += l;
+                rightSum += r;
+                energy += voice.ampLevel * voice.ampLevel;
+            }
+            const auto at = static_cast<size_t> (i);
+            sums[0][at] = leftSum;
+            sums[1][at] = rightSum;
+            energies[at] = energy;
+        }
+
+        std::array<float, chunkLength> gains{};
+        for (size_t i = 0; i < static_cast<size_t> (chunk); ++i)
+        {
+            const auto energy = energies[i];
+            const auto target = energy <= 1.0f ? 1.0f : 1.0f / std::sqrt ((energy - 1.0f) * 0.7f + 1.0f);
+            const auto coefficient = voiceCountGain <= target ? voiceGainRiseCoefficient : voiceGainFallCoefficient;
+            voiceCountGain += (target - voiceCountGain) * coefficient;
+
+            const auto dynamics = dynamicsSmoother.getNextValue();
+            const auto brightness = brightnessSmoother.getNextValue();
+            const auto air = airSmoother.getNextValue();
+            const auto tension = tensionSmoother.getNextValue();
+            gains[i] = gainSmoother.getNextValue();
+
+            const auto level =
+                voiceCountGain * (0.58f + 0.52f * dynamics) * (0.9f + 0.07f * brightness + 0.05f * air - 0.025f * tension);
+            sums[0][i] *= level;
+            sums[1][i] *= level;
+        }
+
+        // Past the chunk's end the lanes clip zeros that are never used.
+        if (parameters.softClipEnabled)
+            for (auto& channel : sums)
+                for (size_t i = 0; i < static_cast<size_t> (chunk); i += VoiceLanes::width)
+                    VoiceLanes::store (channel.data() + i,
+                                       VoiceLanes::tanh (VoiceLanes::load (channel.data() + i) * softClipDrive) * softClipMakeUp);
+
+        for (size_t i = 0; i < static_cast<size_t> (chunk); ++i)
+        {
+            const auto gain = gains[i];
+            const auto at = static_cast<size_t> (chunkStart) + i;
+            if (right != nullptr)
+            {
+                left[at] += gain * sums[0][i];
+                right[at] += gain * sums[1][i];
+            }
+            else if (left != nullptr)
+            {
+                left[at] += (gain * sums[0][i] + gain * sums[1][i]) * 0.5f;
+            }
+        }
+    }
+
+    for (int v = 0; v < rangeVoices; ++v)
+    {
+        const auto slot = rangeSlots[static_cast<size_t> (v)];
+        auto& voice = voices[static_cast<size_t> (slot)];
+        voice.storeFilterSetup (filterSetup, slot);
+        if (voice.active)
+            voice.storeFilterStates (filterBank, slot);
+    }
 }
 
 __attribute__ ((flatten)) void SolvaneEngine::runFilterBank() noexcept
@@ -365,18 +413,21 @@ __attribute__ ((flatten)) void SolvaneEngine::runFilterBank() noexcept
     const auto width = avx2 ? 8 : VoiceLanes::width;
     for (int first = 0; first < maxVoices; first += width)
     {
-        // Lanes whose section is dry (or whose voice is silent) already hold their output.
-        const auto* runs = filterBank.runs + first;
-        if (std::none_of (runs, runs + width, [] (std::int32_t r) { return r != 0; }))
+        // Lanes of silent voices are left as they are.
+        const auto* sounding = filterSetup.sounding + first;
+        if (std::none_of (sounding, sounding + width, [] (std::int32_t s) { return s != 0; }))
             continue;
 #if SOLVANE_VOICE_AVX2
         if (avx2)
         {
-            VoiceFilterSection::runAvx2 (filterBank, first, maxCutoff, stageRate);
+            if (VoiceFilterSetup::prepareAvx2 (filterSetup, filterBank, first, sineTable.data()))
+                VoiceFilterSection::runAvx2 (filterBank, first, maxCutoff, stageRate);
             continue;
         }
 #endif
-        VoiceFilterSection::run<VoiceLanes::Float4> (filterBank, first, maxCutoff, stageRate);
+        // A section that is dry in every lane has its output already.
+        if (VoiceFilterSetup::prepare<VoiceLanes::Float4> (filterSetup, filterBank, first, sineTable.data()))
+            VoiceFilterSection::run<VoiceLanes::Float4> (filterBank, first, maxCutoff, stageRate);
     }
 }
 

@@ -108,7 +108,7 @@ private:
     void renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples, const SolvaneEngineParameters& parameters);
     // The state changes of a range rendered with every voice idle, whose output is all zeros.
     void advanceIdle (int numSamples) noexcept;
-    // The filter sections of the voices that sound this sample, a lane group at a time.
+    // The filter setup and sections of the voices that sound this sample, a lane group at a time.
     void runFilterBank() noexcept;
     // Takes the raw bytes: building a juce::MidiMessage from a long event would allocate.
     void handleMidiMessage (const juce::uint8* data, int numBytes, const SolvaneEngineParameters& parameters);
@@ -117,6 +117,7 @@ private:
 
     std::array<Voice, maxVoices> voices {};
     VoiceFilterLanes<voiceFilterBankLanes> filterBank {};
+    VoiceFilterSetupLanes<voiceFilterBankLanes> filterSetup{};
     std::array<SolvaneVoice::SourceChunk, maxVoices> sourceChunks {};
     static_assert (static_cast<size_t> (maxVoices) == voiceFilterBankLanes && maxVoices % 8 == 0);
     Voice::SineTable sineTable {};

@@ -724,117 +724,132 @@ void SolvaneVoice::finishSource (const SourceChunk& chunk, int sample, juce::Ran
     motionPhase = chunk.motionPhase[sample];
 }
 
-std::pair<float, float> SolvaneVoice::finishSample (float filteredLeft, float filteredRight) noexcept
-{
-    float out[2]{filteredLeft * pendingGain, filteredRight * pendingGain};
-    if (stealFadeSamples > 0)
-    {
-        const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
-        out[0] += stealFadeOutput[0] * fade;
-        out[1] += stealFadeOutput[1] * fade;
-        --stealFadeSamples;
-    }
-
-    lastOutput[0] = out[0];
-    lastOutput[1] = out[1];
-    return {out[0], out[1]};
-}
-
 std::pair<float, float> SolvaneVoice::renderFilterSection (const SineTable& sineTable, double sampleRate,
                                                            float filterEnvelopeLevel)
 {
     VoiceFilterLanes<VoiceLanes::width> bank{};
+    VoiceFilterSetupLanes<VoiceLanes::width> setup{};
     loadFilterStates (bank, 0);
-    prepareFilterLane (bank, 0, sineTable, sampleRate, filterEnvelopeLevel);
-    VoiceFilterSection::run<VoiceLanes::Float4> (bank, 0, 0.42f * static_cast<float> (sampleRate),
-                                                 VoiceFilter::stageRate (sampleRate));
+    loadFilterSetup (setup, bank, 0, sampleRate);
+    setFilterInputs (setup, bank, 0, filterEnvelopeLevel);
+    if (VoiceFilterSetup::prepare<VoiceLanes::Float4> (setup, bank, 0, sineTable.data()))
+        VoiceFilterSection::run<VoiceLanes::Float4> (bank, 0, 0.42f * static_cast<float> (sampleRate),
+                                                     VoiceFilter::stageRate (sampleRate));
     storeFilterStates (bank, 0);
+    storeFilterSetup (setup, 0);
     return {bank.output[0][0], bank.output[1][0]};
 }
 
 template <std::size_t laneCount>
-void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
-                                      float filterEnvelopeLevel)
+void SolvaneVoice::loadFilterSetup (VoiceFilterSetupLanes<laneCount>& setup, VoiceFilterLanes<laneCount>& bank, int lane,
+                                    double sampleRate)
 {
+    using Setup = VoiceFilterSetupLanes<laneCount>;
     const auto at = static_cast<size_t> (lane);
-    bank.tone[0][at] = toneState[0];
-    bank.tone[1][at] = toneState[1];
-
-    const auto c = filterSmoothingCoefficient;
-    glide (filter1Cutoff, filter1CutoffTarget, c);
-    glide (filter2Cutoff, filter2CutoffTarget, c);
-    glide (filter1Resonance, filter1ResonanceTarget, c);
-    glide (filter2Resonance, filter2ResonanceTarget, c);
-    glide (filter1Drive, filter1DriveTarget, c);
-    glide (filter2Drive, filter2DriveTarget, c);
-    glide (filterBalance, filterBalanceTarget, c);
-    glide (filterMix[0], filterMixTarget[0], c);
-    glide (filterMix[1], filterMixTarget[1], c);
-
-    const auto e1 = clamp01 (filterMix[0]);
-    const auto e2 = clamp01 (filterMix[1]);
-    const auto wet = 1.0f - (1.0f - e1) * (1.0f - e2);
-    bank.mix[0][at] = e1;
-    bank.mix[1][at] = e2;
-    bank.wet[at] = wet;
-    // A section this dry passes its tone through and keeps its state.
-    const auto runs = wet > 0.00001f;
-    bank.runs[at] = runs ? -1 : 0;
-    if (!runs)
+    const std::pair<float, float> glides[Setup::glideCount]{
+        {filter1Cutoff, filter1CutoffTarget},       {filter2Cutoff, filter2CutoffTarget},
+        {filter1Resonance, filter1ResonanceTarget}, {filter2Resonance, filter2ResonanceTarget},
+        {filter1Drive, filter1DriveTarget},         {filter2Drive, filter2DriveTarget},
+        {filterBalance, filterBalanceTarget},       {filterMix[0], filterMixTarget[0]},
+        {filterMix[1], filterMixTarget[1]}};
+    for (int g = 0; g < Setup::glideCount; ++g)
     {
-        bank.output[0][at] = toneState[0];
-        bank.output[1][at] = toneState[1];
-        return;
+        setup.value[g][at] = glides[g].first;
+        setup.target[g][at] = glides[g].second;
     }
+    setup.coefficient[at] = filterSmoothingCoefficient;
+    setup.sounding[at] = 0;
 
-    const auto envelopeVelocity = std::clamp (1.0f + 1.3f * filterEnvVelocity * (velocity - 0.5f), 0.35f, 1.65f);
-    const auto envelope = clamp01 (curvedFilterLevel.get (filterEnvelopeLevel, filterEnvCurve) * envelopeVelocity);
-
+    // The terms below group as the per-sample sums do, so each sample adds the same values.
     const auto keyOffset = static_cast<float> (note - 60);
-    const auto cutoffMotion = sine (sineTable, 0.37f * motionPhase + 0.13f);
-    const auto common = filterFormantShift + 0.2f * filterHarmonicTracking * keyOffset +
-                        24.0f * filterVelocity * (velocity - 0.5f) + 8.0f * filterMotion * cutoffMotion;
-    const auto stereoSpread = 7.0f * filterStereo;
-    const auto semitones1 = 48.0f * filter1EnvAmount * envelope + filter1KeyTrack * keyOffset + common;
-    const auto semitones2 = 48.0f * filter2EnvAmount * envelope + filter2KeyTrack * keyOffset + common;
-    bank.semitones[0][at] = semitones1 - stereoSpread;
-    bank.semitones[1][at] = semitones1 + stereoSpread;
-    bank.semitones[2][at] = semitones2 + 0.72f * stereoSpread;
-    bank.semitones[3][at] = semitones2 - 0.72f * stereoSpread;
-    bank.baseCutoff[0][at] = filter1Cutoff;
-    bank.baseCutoff[1][at] = filter2Cutoff;
+    setup.envelopeCurve[at] = filterEnvCurve;
+    setup.envelopeVelocity[at] = std::clamp (1.0f + 1.3f * filterEnvVelocity * (velocity - 0.5f), 0.35f, 1.65f);
+    setup.envelopeSemitones[0][at] = 48.0f * filter1EnvAmount;
+    setup.envelopeSemitones[1][at] = 48.0f * filter2EnvAmount;
+    setup.keySemitones[0][at] = filter1KeyTrack * keyOffset;
+    setup.keySemitones[1][at] = filter2KeyTrack * keyOffset;
+    setup.commonSemitones[at] =
+        filterFormantShift + 0.2f * filterHarmonicTracking * keyOffset + 24.0f * filterVelocity * (velocity - 0.5f);
+    setup.motionSemitones[at] = 8.0f * filterMotion;
+    setup.stereoSpread[at] = 7.0f * filterStereo;
 
-    const auto lowFocusCoefficient = lowFocusCoefficientOfRate.get (-twoPi * 240.0f / static_cast<float> (sampleRate),
-                                                                    [] (float x) { return 1.0f - std::exp (x); });
-    const auto airCutoff = airCutoffOfDamping.get (filterAirDamping, [] (float d) { return 18000.0f * std::pow (0.22f, d); });
-    const auto airCoefficient = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
-                                                            [] (float x) { return 1.0f - std::exp (x); });
-    bank.lowFocusCoefficient[at] = lowFocusCoefficient;
-    bank.lowFocusAmount[at] = 0.38f * filterLowFocus;
-    bank.airCoefficient[at] = airCoefficient;
-
-    const auto setFilter = [&bank, at] (int filter, const VoiceFilter::StageCoefficients& settings, DerivedValue& normaliser,
-                                        float mix, int mode, int slope)
+    const DerivedValue* const tanhCaches[2]{&filter1DriveTanh, &filter2DriveTanh};
+    const int models[2]{filter1Model, filter2Model};
+    const int modes[2]{filter1Mode, filter2Mode};
+    const int slopes[2]{filter1Slope, filter2Slope};
+    for (int filter = 0; filter < 2; ++filter)
     {
-        const auto drives = VoiceFilter::hasDrive (settings);
-        bank.runsFilter[filter][at] = mix > 0.00001f ? -1 : 0;
-        bank.drives[filter][at] = drives ? -1 : 0;
-        bank.damping[filter][at] = settings.k;
-        bank.driveGain[filter][at] = settings.driveGain;
-        bank.driveNormaliser[filter][at] =
-            drives ? normaliser.get (settings.driveGain, [] (float x) { return std::tanh (x); }) : 1.0f;
-        bank.mode[filter][at] = mode;
-        bank.secondStage[filter][at] = slope != 0 ? -1 : 0;
-        bank.ladder[filter][at] = settings.model == VoiceFilter::ladder ? -1 : 0;
-        bank.ripple[filter][at] = settings.model == VoiceFilter::ripple ? -1 : 0;
-    };
-    setFilter (0, VoiceFilter::makeStageSettings (filter1Resonance, filter1Drive, filter1Model), filter1DriveTanh, e1,
-               filter1Mode, filter1Slope);
-    setFilter (1, VoiceFilter::makeStageSettings (filter2Resonance, filter2Drive, filter2Model), filter2DriveTanh, e2,
-               filter2Mode, filter2Slope);
+        setup.resonanceScale[filter][at] = VoiceFilter::resonanceScale (models[filter]);
+        setup.driveScale[filter][at] = VoiceFilter::driveScale (models[filter]);
+        setup.tanhKnown[filter][at] = tanhCaches[filter]->known ? -1 : 0;
+        setup.tanhInput[filter][at] = tanhCaches[filter]->input;
+        setup.tanhValue[filter][at] = tanhCaches[filter]->value;
+        bank.setFilterShape (filter, at, models[filter], modes[filter], slopes[filter]);
+    }
+    setup.curveKnown[at] = curvedFilterLevel.known ? -1 : 0;
+    setup.curveLevel[at] = curvedFilterLevel.level;
+    setup.curveCurve[at] = curvedFilterLevel.curve;
+    setup.curveValue[at] = curvedFilterLevel.value;
+
     bank.serial[at] = filterRouting == VoiceFilter::serial ? -1 : 0;
     bank.split[at] = filterRouting == VoiceFilter::split ? -1 : 0;
-    bank.balance[at] = filterBalance;
+    bank.lowFocusCoefficient[at] = lowFocusCoefficientOfRate.get (-twoPi * 240.0f / static_cast<float> (sampleRate),
+                                                                  [] (float x) { return 1.0f - std::exp (x); });
+    const auto airCutoff = airCutoffOfDamping.get (filterAirDamping, [] (float d) { return 18000.0f * std::pow (0.22f, d); });
+    bank.airCoefficient[at] = airCoefficientOfCutoff.get (-twoPi * airCutoff / static_cast<float> (sampleRate),
+                                                          [] (float x) { return 1.0f - std::exp (x); });
+    bank.lowFocusAmount[at] = 0.38f * filterLowFocus;
+    bank.runs[at] = 0;
+}
+
+template <std::size_t laneCount>
+void SolvaneVoice::storeFilterSetup (const VoiceFilterSetupLanes<laneCount>& setup, int lane) noexcept
+{
+    using Setup = VoiceFilterSetupLanes<laneCount>;
+    const auto at = static_cast<size_t> (lane);
+    float* const glides[Setup::glideCount]{&filter1Cutoff, &filter2Cutoff, &filter1Resonance, &filter2Resonance, &filter1Drive,
+                                           &filter2Drive,  &filterBalance, &filterMix[0],     &filterMix[1]};
+    // returnToIdle has reset the mix of a voice that ended; the other glides carry on.
+    const auto glidesKept = active ? Setup::glideCount : Setup::mix1;
+    for (int g = 0; g < glidesKept; ++g)
+        *glides[g] = setup.value[g][at];
+
+    DerivedValue* const tanhCaches[2]{&filter1DriveTanh, &filter2DriveTanh};
+    for (int filter = 0; filter < 2; ++filter)
+    {
+        tanhCaches[filter]->known = setup.tanhKnown[filter][at] != 0;
+        tanhCaches[filter]->input = setup.tanhInput[filter][at];
+        tanhCaches[filter]->value = setup.tanhValue[filter][at];
+    }
+    curvedFilterLevel.known = setup.curveKnown[at] != 0;
+    curvedFilterLevel.level = setup.curveLevel[at];
+    curvedFilterLevel.curve = setup.curveCurve[at];
+    curvedFilterLevel.value = setup.curveValue[at];
+}
+
+template <std::size_t laneCount>
+void VoiceFilterSetup::refreshCaches (VoiceFilterSetupLanes<laneCount>& setup, const VoiceFilterLanes<laneCount>& bank,
+                                      int firstLane, int width) noexcept
+{
+    for (auto at = static_cast<size_t> (firstLane); at < static_cast<size_t> (firstLane + width); ++at)
+    {
+        if (setup.curveMiss[at] != 0)
+        {
+            setup.curveKnown[at] = -1;
+            setup.curveLevel[at] = setup.envelopeLevel[at];
+            setup.curveCurve[at] = setup.envelopeCurve[at];
+            setup.curveValue[at] = VoiceEnvelope::applyCurve (setup.envelopeLevel[at], setup.envelopeCurve[at]);
+        }
+        for (int filter = 0; filter < 2; ++filter)
+        {
+            if (setup.tanhMiss[filter][at] != 0)
+            {
+                setup.tanhKnown[filter][at] = -1;
+                setup.tanhInput[filter][at] = bank.driveGain[filter][at];
+                setup.tanhValue[filter][at] = std::tanh (bank.driveGain[filter][at]);
+            }
+        }
+    }
 }
 
 template <std::size_t laneCount> void SolvaneVoice::loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept
@@ -873,21 +888,21 @@ template <std::size_t laneCount> void SolvaneVoice::storeFilterStates (const Voi
     }
 }
 
-// The per-voice section above and the engine's bank of all voices.
-template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<VoiceLanes::width>&, int, const SineTable&, double, float);
+// The single voice's section above and the engine's banks of all voices.
+template void SolvaneVoice::loadFilterSetup (VoiceFilterSetupLanes<VoiceLanes::width>&, VoiceFilterLanes<VoiceLanes::width>&, int,
+                                             double);
+template void SolvaneVoice::storeFilterSetup (const VoiceFilterSetupLanes<VoiceLanes::width>&, int) noexcept;
+template void VoiceFilterSetup::refreshCaches (VoiceFilterSetupLanes<VoiceLanes::width>&,
+                                               const VoiceFilterLanes<VoiceLanes::width>&, int, int) noexcept;
 template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<VoiceLanes::width>&, int) const noexcept;
 template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<VoiceLanes::width>&, int) noexcept;
-template void SolvaneVoice::prepareFilterLane (VoiceFilterLanes<voiceFilterBankLanes>&, int, const SineTable&, double, float);
+template void SolvaneVoice::loadFilterSetup (VoiceFilterSetupLanes<voiceFilterBankLanes>&,
+                                             VoiceFilterLanes<voiceFilterBankLanes>&, int, double);
+template void SolvaneVoice::storeFilterSetup (const VoiceFilterSetupLanes<voiceFilterBankLanes>&, int) noexcept;
+template void VoiceFilterSetup::refreshCaches (VoiceFilterSetupLanes<voiceFilterBankLanes>&,
+                                               const VoiceFilterLanes<voiceFilterBankLanes>&, int, int) noexcept;
 template void SolvaneVoice::loadFilterStates (VoiceFilterLanes<voiceFilterBankLanes>&, int) const noexcept;
 template void SolvaneVoice::storeFilterStates (const VoiceFilterLanes<voiceFilterBankLanes>&, int) noexcept;
-
-float SolvaneVoice::processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
-                                        float resonanceAmount, float driveAmount, int model, int mode, int slope,
-                                        double sampleRate) const
-{
-    const auto coefficients = VoiceFilter::makeStageCoefficients (cutoffHz, resonanceAmount, driveAmount, model, sampleRate);
-    return VoiceFilter::processStage (input, stageA, stageB, coefficients, mode, slope);
-}
 
 void SolvaneVoice::resetFilterStates() noexcept
 {

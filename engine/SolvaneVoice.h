@@ -3,6 +3,7 @@
 #include "EngineParameters.h"
 #include "VoiceEnvelopes.h"
 #include "VoiceFilterLanes.h"
+#include "VoiceFilterSetup.h"
 #include "VoiceFilters.h"
 #include "VoiceInstructionSet.h"
 
@@ -370,13 +371,46 @@ struct SolvaneVoice
     bool isSteady() const noexcept;
 
     // Both for one sample: false where render returns (0, 0) there (an idle voice, or one whose
-    // release has just ended). prepareFilterLane then sets the voice's lane of a filter bank for
-    // this sample, and finishSample turns the bank's output into the voice's sample.
+    // release has just ended). setFilterInputs then hands the sample's filter input, envelope
+    // level and motion phase to the voice's lane of the filter setup, which
+    // VoiceFilterSetup::prepare turns into the bank's settings for the sample, and finishSample
+    // turns the bank's output into the voice's sample.
     bool renderSource (const SineTable& sineTable, juce::Random& random, VoiceInstructionSet instructionSet);
     template <std::size_t laneCount>
-    void prepareFilterLane (VoiceFilterLanes<laneCount>& bank, int lane, const SineTable& sineTable, double sampleRate,
-                            float filterEnvelopeLevel);
-    std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept;
+    void setFilterInputs (VoiceFilterSetupLanes<laneCount>& setup, VoiceFilterLanes<laneCount>& bank, int lane,
+                          float filterEnvelopeLevel) const noexcept
+    {
+        const auto at = static_cast<std::size_t> (lane);
+        setup.sounding[at] = -1;
+        setup.envelopeLevel[at] = filterEnvelopeLevel;
+        setup.motionPhase[at] = motionPhase;
+        bank.tone[0][at] = toneState[0];
+        bank.tone[1][at] = toneState[1];
+    }
+    std::pair<float, float> finishSample (float filteredLeft, float filteredRight) noexcept
+    {
+        float out[2]{filteredLeft * pendingGain, filteredRight * pendingGain};
+        if (stealFadeSamples > 0)
+        {
+            const auto fade = static_cast<float> (stealFadeSamples) / static_cast<float> (stealFadeLength);
+            out[0] += stealFadeOutput[0] * fade;
+            out[1] += stealFadeOutput[1] * fade;
+            --stealFadeSamples;
+        }
+
+        lastOutput[0] = out[0];
+        lastOutput[1] = out[1];
+        return {out[0], out[1]};
+    }
+
+    // The filter section's glides, the settings of the range (after updateForBlock) and its
+    // caches into a lane of a filter setup and its bank, with the lane marked silent; and the
+    // glides and caches back. A voice that ended inside the range keeps the section's mix it
+    // was reset to.
+    template <std::size_t laneCount>
+    void loadFilterSetup (VoiceFilterSetupLanes<laneCount>& setup, VoiceFilterLanes<laneCount>& bank, int lane,
+                          double sampleRate);
+    template <std::size_t laneCount> void storeFilterSetup (const VoiceFilterSetupLanes<laneCount>& setup, int lane) noexcept;
 
     // Copy the filter section's state into a bank's lane and back.
     template <std::size_t laneCount> void loadFilterStates (VoiceFilterLanes<laneCount>& bank, int lane) const noexcept;
@@ -385,10 +419,6 @@ struct SolvaneVoice
     // Defined with the engine frame.
     void release (bool deferred);
     void forceStop();
-
-    // One filter (stage A, and B for a non-zero slope) on one sample of one channel.
-    float processFilterStage (float input, StateVariableFilter& stageA, StateVariableFilter& stageB, float cutoffHz,
-                              float resonanceAmount, float driveAmount, int model, int mode, int slope, double sampleRate) const;
 
     // Zeroes both filters' stage states on both channels and the two post-filter states.
     void resetFilterStates() noexcept;

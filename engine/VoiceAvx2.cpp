@@ -3,6 +3,7 @@
 // differently) where the compiler and target allow it, and defines SOLVANE_VOICE_AVX2;
 // elsewhere it is empty.
 #include "VoiceFilterLanes.h"
+#include "VoiceFilterSetup.h"
 #include "VoicePlayers.h"
 
 #include <algorithm>
@@ -13,7 +14,7 @@
 #error "The voice's AVX2 copy needs AVX2 and no FMA."
 #endif
 
-// Both flattened, so every inline helper they use is compiled into them: no out-of-line AVX2
+// All flattened, so every inline helper they use is compiled into them: no out-of-line AVX2
 // copy of a shared inline function is left for the linker to pick for the baseline code.
 __attribute__ ((flatten)) void VoicePlayers::renderRangeAvx2 (SolvaneVoice& v, const float* table,
                                                               const VoicePlayerFactors* factors, int count, float* left,
@@ -34,6 +35,13 @@ __attribute__ ((flatten)) void VoiceFilterSection::runAvx2 (VoiceFilterLanes<voi
                                                             float maxCutoff, float stageRate) noexcept
 {
     run<VoiceLanes::Float8> (bank, firstLane, maxCutoff, stageRate);
+}
+
+__attribute__ ((flatten)) bool VoiceFilterSetup::prepareAvx2 (VoiceFilterSetupLanes<voiceFilterBankLanes>& setup,
+                                                              VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane,
+                                                              const float* sineTable) noexcept
+{
+    return prepare<VoiceLanes::Float8> (setup, bank, firstLane, sineTable);
 }
 
 #endif

@@ -3,6 +3,7 @@
 #include "VoiceFilters.h"
 #include "VoiceLanes.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 
@@ -49,6 +50,17 @@ template <std::size_t laneCount> struct VoiceFilterLanes
     float airDampingState[channels][laneCount];
 
     float output[channels][laneCount];
+
+    // One filter's settings of the range in a lane: its mode, whether a second stage follows (a
+    // non-zero slope) and its model's colouring.
+    void setFilterShape (int filter, std::size_t lane, int model, int filterMode, int slope) noexcept
+    {
+        const auto clampedModel = std::clamp (model, 0, 2);
+        mode[filter][lane] = filterMode;
+        secondStage[filter][lane] = slope != 0 ? -1 : 0;
+        ladder[filter][lane] = clampedModel == VoiceFilter::ladder ? -1 : 0;
+        ripple[filter][lane] = clampedModel == VoiceFilter::ripple ? -1 : 0;
+    }
 };
 
 // The engine's bank: a lane for each of its voices.
@@ -62,7 +74,9 @@ void runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane, float
 
 inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
-// VoiceStateVariableFilter::processWithGains lane by lane; the state moves only where update is set.
+// One trapezoidal state-variable stage lane by lane, with integrator gains a1, a2, a3 and damping
+// k; mode 0 (or below) is low pass, 1 band pass, 2 high pass and 3 (or above) notch. The state
+// moves only where update is set.
 template <typename Float>
 inline Float processStage (Float x, float* ic1eqOut, float* ic2eqOut, Float a1, Float a2, Float a3, Float k,
                            VoiceLanes::IntOf<Float> mode, VoiceLanes::IntOf<Float> update, Float& ic2eqAfter) noexcept

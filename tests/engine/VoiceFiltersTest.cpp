@@ -4,32 +4,137 @@
 #include <juce_core/juce_core.h>
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 namespace
 {
 constexpr double sampleRate = 48000.0;
+using Mode = VoiceStateVariableFilter::Mode;
 
-// Steady-state amplitude of one filter stage driven by a sine at the given frequency.
-float steadyStateGain (float frequency, float cutoff, float resonance, int model, int mode, int slope)
+struct FilterSettings
 {
-    const auto coefficients = VoiceFilter::makeStageCoefficients (cutoff, resonance, 0.0f, model, sampleRate);
-    VoiceStateVariableFilter a, b;
-    float peak = 0.0f;
+    float cutoff;
+    float resonance;
+    float drive;
+    int model;
+    int mode;
+    int slope;
+};
+
+// The filter written out one sample at a time: the reference the lane section is held to.
+struct ScalarFilter
+{
+    VoiceStateVariableFilter stages[2];
+
+    float process (float x, const FilterSettings& s)
+    {
+        const auto settings = VoiceFilter::makeStageSettings (s.resonance, s.drive, s.model);
+        const auto g = VoiceFilter::prewarpedCutoffs (VoiceLanes::splat (s.cutoff), VoiceFilter::stageRate (sampleRate))[0];
+        const auto k = settings.k;
+        float a1, a2, a3;
+        VoiceFilter::integratorGains (g, k, a1, a2, a3);
+
+        const auto stage = [&] (VoiceStateVariableFilter& f, float in)
+        {
+            const auto d = in - f.ic2eq;
+            const auto bp = a1 * f.ic1eq + a2 * d;
+            const auto lp = f.ic2eq + a2 * f.ic1eq + a3 * d;
+            f.ic1eq = 2.0f * bp - f.ic1eq;
+            f.ic2eq = 2.0f * lp - f.ic2eq;
+            const auto hp = in - k * bp - lp;
+            return s.mode <= Mode::lowPass ? lp : s.mode == Mode::bandPass ? bp : s.mode == Mode::highPass ? hp : hp + lp;
+        };
+
+        if (VoiceFilter::hasDrive (settings))
+            x = std::tanh (x * settings.driveGain) / std::tanh (settings.driveGain);
+        auto y = stage (stages[0], x);
+        if (settings.model == VoiceFilter::ladder)
+            y = 0.88f * y + 0.12f * stages[0].ic2eq;
+        else if (settings.model == VoiceFilter::ripple)
+            y = 0.86f * y + 0.14f * (x - stages[0].ic2eq);
+        return s.slope != 0 ? stage (stages[1], y) : y;
+    }
+};
+
+// Filter 1 of the engine's lane setup and section, one setting per lane, with the section fully
+// wet, its settings settled and no envelope, motion, low focus or air damping, so each lane's
+// output is its filter's alone.
+struct FilterLanes
+{
+    using Setup = VoiceFilterSetupLanes<voiceFilterBankLanes>;
+    Setup setup{};
+    VoiceFilterLanes<voiceFilterBankLanes> bank{};
+    SolvaneVoice::SineTable sineTable{};
+    int used = 0;
+
+    explicit FilterLanes (const std::vector<FilterSettings>& settings)
+    {
+        used = static_cast<int> (settings.size());
+        for (std::size_t lane = 0; lane < settings.size(); ++lane)
+        {
+            const auto& s = settings[lane];
+            const std::pair<Setup::Glide, float> glides[]{
+                {Setup::cutoff1, s.cutoff}, {Setup::resonance1, s.resonance}, {Setup::drive1, s.drive}, {Setup::mix1, 1.0f}};
+            for (const auto& [glide, value] : glides)
+                setup.value[glide][lane] = setup.target[glide][lane] = value;
+            setup.sounding[lane] = -1;
+            setup.envelopeCurve[lane] = 0.5f;
+            for (int filter = 0; filter < 2; ++filter)
+            {
+                setup.resonanceScale[filter][lane] = VoiceFilter::resonanceScale (s.model);
+                setup.driveScale[filter][lane] = VoiceFilter::driveScale (s.model);
+                bank.setFilterShape (filter, lane, s.model, s.mode, s.slope);
+            }
+            bank.serial[lane] = -1;
+            bank.airCoefficient[lane] = 1.0f;
+        }
+    }
+
+    // One sample, input (lane) on the left channel of every lane used.
+    template <typename Input> void step (Input&& input)
+    {
+        for (int lane = 0; lane < used; ++lane)
+            bank.tone[0][lane] = input (lane);
+        for (int first = 0; first < used; first += VoiceLanes::width)
+            if (VoiceFilterSetup::prepare<VoiceLanes::Float4> (setup, bank, first, sineTable.data()))
+                VoiceFilterSection::run<VoiceLanes::Float4> (bank, first, 0.42f * static_cast<float> (sampleRate),
+                                                             VoiceFilter::stageRate (sampleRate));
+    }
+
+    float output (int lane) const { return bank.output[0][lane]; }
+};
+
+float testSignal (int n, int lane)
+{
+    return 0.7f * std::sin (0.031f * static_cast<float> (n * (lane + 1))) + (n % 17 == 0 ? 0.4f : 0.0f);
+}
+
+// Steady-state amplitude of filters at the given input frequencies, a case per lane.
+std::vector<float> steadyStateGains (const std::vector<FilterSettings>& settings, const std::vector<float>& frequencies)
+{
+    FilterLanes lanes (settings);
+    std::vector<float> peaks (settings.size(), 0.0f);
     const int total = 48000;
     for (int n = 0; n < total; ++n)
     {
-        const auto x = frequency > 0.0f ? std::sin (2.0 * juce::MathConstants<double>::pi * frequency * n / sampleRate) : 1.0;
-        const auto y = VoiceFilter::processStage (static_cast<float> (x), a, b, coefficients, mode, slope);
+        lanes.step (
+            [&] (int lane)
+            {
+                const auto f = frequencies[static_cast<std::size_t> (lane)];
+                return f > 0.0f ? static_cast<float> (std::sin (2.0 * juce::MathConstants<double>::pi * f * n / sampleRate))
+                                : 1.0f;
+            });
         if (n > total - 4800)
-            peak = std::max (peak, std::abs (y));
+            for (std::size_t lane = 0; lane < settings.size(); ++lane)
+                peaks[lane] = std::max (peaks[lane], std::abs (lanes.output (static_cast<int> (lane))));
     }
-    return peak;
+    return peaks;
 }
 } // namespace
 
 TEST (VoiceFilter, SteadyStateGainsPerMode)
 {
-    using Mode = VoiceStateVariableFilter::Mode;
     struct GainCase
     {
         const char* name;
@@ -57,11 +162,52 @@ TEST (VoiceFilter, SteadyStateGainsPerMode)
         {"low pass three octaves above", 8000.0f, 0.0f, Mode::lowPass, 0, 0.0127f, 0.0008f},
         {"high pass four octaves below", 62.5f, 0.0f, Mode::highPass, 0, 0.0039f, 0.0005f},
     };
+    std::vector<FilterSettings> settings;
+    std::vector<float> frequencies;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.name);
-        EXPECT_NEAR (steadyStateGain (c.frequency, 1000.0f, c.resonance, VoiceFilter::silk, c.mode, c.slope), c.expected,
-                     c.tolerance);
+        settings.push_back ({1000.0f, c.resonance, 0.0f, VoiceFilter::silk, c.mode, c.slope});
+        frequencies.push_back (c.frequency);
+    }
+    const auto gains = steadyStateGains (settings, frequencies);
+    for (std::size_t i = 0; i < std::size (cases); ++i)
+    {
+        SCOPED_TRACE (cases[i].name);
+        EXPECT_NEAR (gains[i], cases[i].expected, cases[i].tolerance);
+    }
+}
+
+TEST (VoiceFilter, LanesFollowTheScalarFilter)
+{
+    // Every model, mode and slope, with and without drive, from a resonant low cutoff to the
+    // clamp near half the rate; each lane runs its own setting beside the others.
+    std::vector<FilterSettings> settings;
+    for (int model = 0; model < 3; ++model)
+        for (int mode = 0; mode < 4; ++mode)
+            settings.push_back ({model == 1   ? 180.0f
+                                 : model == 2 ? 30000.0f
+                                              : 2500.0f,
+                                 0.35f * static_cast<float> (mode), mode % 2 == 0 ? 0.0f : 0.7f, model, mode,
+                                 (model + mode) % 2});
+    ASSERT_LE (settings.size(), voiceFilterBankLanes);
+
+    FilterLanes lanes (settings);
+    std::vector<ScalarFilter> references (settings.size());
+    for (int n = 0; n < 2000; ++n)
+    {
+        lanes.step ([n] (int lane) { return testSignal (n, lane); });
+        for (std::size_t lane = 0; lane < settings.size(); ++lane)
+        {
+            const auto expected = references[lane].process (testSignal (n, static_cast<int> (lane)), settings[lane]);
+            const auto actual = lanes.output (static_cast<int> (lane));
+            if (std::abs (actual - expected) > 2.0e-5f * std::max (1.0f, std::abs (expected)))
+            {
+                ADD_FAILURE() << "lane " << lane << " (model " << settings[lane].model << ", mode " << settings[lane].mode
+                              << ", slope " << settings[lane].slope << ") sample " << n << ": " << actual << " against "
+                              << expected;
+                return;
+            }
+        }
     }
 }
 
@@ -77,20 +223,16 @@ TEST (VoiceFilter, CoefficientClampsPerModel)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (::testing::Message() << "model " << c.model);
-        EXPECT_NEAR (VoiceFilter::makeStageCoefficients (1000.0f, 1.0f, 0.0f, c.model, sampleRate).k, c.kAtFullResonance,
-                     1.0e-6f);
-        EXPECT_NEAR (VoiceFilter::makeStageCoefficients (1000.0f, 3.0f, 0.0f, c.model, sampleRate).k, c.kAtFullResonance,
-                     1.0e-6f);
-        EXPECT_EQ (VoiceFilter::makeStageCoefficients (1000.0f, 0.0f, 0.0f, c.model, sampleRate).k, 2.0f);
-        EXPECT_EQ (VoiceFilter::makeStageCoefficients (1000.0f, -1.0f, 0.0f, c.model, sampleRate).k, 2.0f);
-        EXPECT_NEAR (VoiceFilter::makeStageCoefficients (1000.0f, 0.0f, 0.5f, c.model, sampleRate).driveGain,
-                     1.0f + 0.5f * c.driveScale, 1.0e-6f);
-        EXPECT_NEAR (VoiceFilter::makeStageCoefficients (1000.0f, 0.0f, 2.0f, c.model, sampleRate).driveGain, 1.0f + c.driveScale,
-                     1.0e-6f);
+        EXPECT_NEAR (VoiceFilter::makeStageSettings (1.0f, 0.0f, c.model).k, c.kAtFullResonance, 1.0e-6f);
+        EXPECT_NEAR (VoiceFilter::makeStageSettings (3.0f, 0.0f, c.model).k, c.kAtFullResonance, 1.0e-6f);
+        EXPECT_EQ (VoiceFilter::makeStageSettings (0.0f, 0.0f, c.model).k, 2.0f);
+        EXPECT_EQ (VoiceFilter::makeStageSettings (-1.0f, 0.0f, c.model).k, 2.0f);
+        EXPECT_NEAR (VoiceFilter::makeStageSettings (0.0f, 0.5f, c.model).driveGain, 1.0f + 0.5f * c.driveScale, 1.0e-6f);
+        EXPECT_NEAR (VoiceFilter::makeStageSettings (0.0f, 2.0f, c.model).driveGain, 1.0f + c.driveScale, 1.0e-6f);
     }
 
     const auto gAt = [] (float cutoff, double rate)
-    { return VoiceFilter::makeStageCoefficients (cutoff, 0.0f, 0.0f, 0, rate).g; };
+    { return VoiceFilter::prewarpedCutoffs (VoiceLanes::splat (cutoff), VoiceFilter::stageRate (rate))[0]; };
     EXPECT_EQ (gAt (10.0f, sampleRate), gAt (18.0f, sampleRate));
     EXPECT_EQ (gAt (30000.0f, sampleRate), gAt (20160.0f, sampleRate));
     EXPECT_EQ (gAt (1.0e9f, 4000.0), gAt (3360.0f, 8000.0));
@@ -100,54 +242,56 @@ TEST (VoiceFilter, CoefficientClampsPerModel)
 
 TEST (VoiceFilter, OutOfRangeSettingsActAsNearestValid)
 {
-    const auto runStage = [] (int model, int mode, int slope)
-    {
-        SolvaneVoice voice;
-        float out = 0.0f;
-        for (int n = 0; n < 64; ++n)
-            out = voice.processFilterStage (n == 0 ? 1.0f : 0.3f, voice.filter1StageA[0], voice.filter1StageB[0], 2000.0f, 0.6f,
-                                            0.4f, model, mode, slope, sampleRate);
-        return out;
+    // Pairs of lanes: an out-of-range setting, then the valid one it must act as.
+    const std::vector<FilterSettings> settings{
+        {2000.0f, 0.6f, 0.4f, 0, -2, 0}, {2000.0f, 0.6f, 0.4f, 0, 0, 0}, {2000.0f, 0.6f, 0.4f, 0, 9, 0},
+        {2000.0f, 0.6f, 0.4f, 0, 3, 0},  {2000.0f, 0.6f, 0.4f, 7, 1, 0}, {2000.0f, 0.6f, 0.4f, 2, 1, 0},
+        {2000.0f, 0.6f, 0.4f, 1, 2, 5},  {2000.0f, 0.6f, 0.4f, 1, 2, 1}, {2000.0f, 0.6f, 0.4f, 1, 2, 0},
     };
-    EXPECT_EQ (runStage (0, -2, 0), runStage (0, 0, 0));
-    EXPECT_EQ (runStage (0, 9, 0), runStage (0, 3, 0));
-    EXPECT_EQ (runStage (7, 1, 0), runStage (2, 1, 0));
-    EXPECT_EQ (runStage (1, 2, 5), runStage (1, 2, 1));
-    EXPECT_NE (runStage (1, 2, 1), runStage (1, 2, 0));
+    FilterLanes lanes (settings);
+    for (int n = 0; n < 64; ++n)
+        lanes.step ([n] (int) { return n == 0 ? 1.0f : 0.3f; });
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        SCOPED_TRACE (pair);
+        EXPECT_EQ (lanes.output (2 * pair), lanes.output (2 * pair + 1));
+    }
+    EXPECT_NE (lanes.output (7), lanes.output (8));
 }
 
 TEST (VoiceFilter, ModelColouringUsesTheUpdatedState)
 {
     // One sample from rest: with zero states, lp = a3 x, bp = a2 x, and ic2eq becomes 2 lp.
     const float x = 0.5f;
+    const std::vector<FilterSettings> settings{
+        {3000.0f, 0.4f, 0.0f, 0, 0, 0}, {3000.0f, 0.4f, 0.0f, 1, 0, 0}, {3000.0f, 0.4f, 0.0f, 2, 0, 0}};
+    FilterLanes lanes (settings);
+    lanes.step ([x] (int) { return x; });
     for (int model = 0; model < 3; ++model)
     {
         SCOPED_TRACE (model);
-        const auto c = VoiceFilter::makeStageCoefficients (3000.0f, 0.4f, 0.0f, model, sampleRate);
-        const auto a1 = 1.0f / (1.0f + c.g * (c.g + c.k));
-        const auto a2 = c.g * a1;
-        const auto lp = c.g * a2 * x;
+        const auto k = VoiceFilter::makeStageSettings (0.4f, 0.0f, model).k;
+        const auto g = VoiceFilter::prewarpedCutoffs (VoiceLanes::splat (3000.0f), VoiceFilter::stageRate (sampleRate))[0];
+        const auto a1 = 1.0f / (1.0f + g * (g + k));
+        const auto a2 = g * a1;
+        const auto lp = g * a2 * x;
         const auto ic2 = 2.0f * lp;
         const float expected[]{lp, 0.88f * lp + 0.12f * ic2, 0.86f * lp + 0.14f * (x - ic2)};
-
-        VoiceStateVariableFilter a, b;
-        EXPECT_NEAR (VoiceFilter::processStage (x, a, b, c, 0, 0), expected[model], 1.0e-7f);
-        EXPECT_EQ (b.ic1eq, 0.0f);
+        EXPECT_NEAR (lanes.output (model), expected[model], 1.0e-7f);
+        EXPECT_EQ (lanes.bank.ic1eq[0][1][0][model], 0.0f);
     }
 }
 
 TEST (VoiceFilter, DriveSaturatesAndIsNormalised)
 {
-    // A drive gain of 1 + 3 x 1 for "Silk": the driven input is tanh (4 x) / tanh (4).
-    const auto c = VoiceFilter::makeStageCoefficients (1000.0f, 0.0f, 1.0f, 0, sampleRate);
-    VoiceStateVariableFilter a, b, reference, unused;
-    const auto plain = VoiceFilter::makeStageCoefficients (1000.0f, 0.0f, 0.0f, 0, sampleRate);
+    // A drive gain of 1 + 3 x 1 for "Silk": the driven input is tanh (4 x) / tanh (4). Lane 0
+    // drives, lane 1 is fed that input undriven.
+    FilterLanes lanes ({{1000.0f, 0.0f, 1.0f, 0, 0, 0}, {1000.0f, 0.0f, 0.0f, 0, 0, 0}});
     for (int n = 0; n < 32; ++n)
     {
         const auto x = n % 2 == 0 ? 0.8f : -0.3f;
-        EXPECT_NEAR (VoiceFilter::processStage (x, a, b, c, 0, 0),
-                     VoiceFilter::processStage (std::tanh (4.0f * x) / std::tanh (4.0f), reference, unused, plain, 0, 0),
-                     1.0e-6f);
+        lanes.step ([x] (int lane) { return lane == 0 ? x : std::tanh (4.0f * x) / std::tanh (4.0f); });
+        EXPECT_NEAR (lanes.output (0), lanes.output (1), 1.0e-6f);
     }
 }
 
