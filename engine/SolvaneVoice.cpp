@@ -51,6 +51,10 @@ float floorOf (float x) noexcept
 
 float frac (float x) noexcept
 {
+    // A phase that has just stepped forward stays below 2: taking 1 off is the same value, and
+    // keeps the conversions out of a phase's chain from one sample to the next.
+    if (x >= 0.0f && x < 2.0f)
+        return x < 1.0f ? x : x - 1.0f;
     return x - floorOf (x);
 }
 
