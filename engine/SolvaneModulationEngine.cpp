@@ -317,15 +317,21 @@ void SolvaneModulationEngine::advance (int numSamples, const BlockSettings& sett
         if (!lfo.running)
             continue;
 
+        // Phase and value live in locals through the run: the library calls in the loop would
+        // otherwise make every sample store and reload them.
         auto& state = lfoStates[i];
+        auto phase = state.phase;
+        auto smoothed = state.smoothedValue;
         const BipolarShape shape{lfo.bend, lfo.bias};
         for (int n = 0; n < numSamples; ++n)
         {
-            state.phase = fractionOf (state.phase + lfo.increment);
-            const auto p = fractionOf (static_cast<float> (state.phase) + lfo.phaseOffset);
+            phase = fractionOf (phase + lfo.increment);
+            const auto p = fractionOf (static_cast<float> (phase) + lfo.phaseOffset);
             const auto shaped = shape (lfoShapeAt (fractionOf (p), lfo.shape));
-            state.smoothedValue += (shaped - state.smoothedValue) * lfo.coefficient;
+            smoothed += (shaped - smoothed) * lfo.coefficient;
         }
+        state.phase = phase;
+        state.smoothedValue = smoothed;
 
         lastFrame.lfoValues[i] = clampBipolar (state.smoothedValue * lfo.depth);
         lastFrame.lfoPhases[i] = static_cast<float> (state.phase);
