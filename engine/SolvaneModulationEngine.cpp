@@ -12,6 +12,7 @@ constexpr float lfoMaxRate = 20.0f;
 constexpr float lfoSmoothSeconds = 0.35f;
 constexpr int lfoShapeCount = 4;
 constexpr float steppedLfoSteps = 16.0f;
+constexpr int steppedLfoShape = 3;
 
 constexpr float randomMinRate = 0.001f;
 constexpr float randomMaxRate = 1.0f;
@@ -127,7 +128,7 @@ float lfoShapeAt (float f, int shape) noexcept
             return 1.0f - 4.0f * std::abs (f - 0.5f);
         case 2:
             return 2.0f * f - 1.0f;
-        case 3:
+        case steppedLfoShape:
             return std::sin (juce::MathConstants<float>::twoPi * std::floor (steppedLfoSteps * f) / steppedLfoSteps);
         default:
             return std::sin (juce::MathConstants<float>::twoPi * f);
@@ -323,11 +324,21 @@ void SolvaneModulationEngine::advance (int numSamples, const BlockSettings& sett
         auto phase = state.phase;
         auto smoothed = state.smoothedValue;
         const BipolarShape shape{lfo.bend, lfo.bias};
+
+        // The stepped wave takes one of 16 values, shaped once here: step k is the wave at
+        // k / 16, and 16 f (exact) truncates to the step of any f in [0, 1).
+        const auto stepped = lfo.shape == steppedLfoShape;
+        std::array<float, static_cast<size_t> (steppedLfoSteps)> steps{};
+        if (stepped)
+            for (size_t k = 0; k < steps.size(); ++k)
+                steps[k] = shape (lfoShapeAt (static_cast<float> (k) / steppedLfoSteps, steppedLfoShape));
+
         for (int n = 0; n < numSamples; ++n)
         {
             phase = fractionOf (phase + lfo.increment);
-            const auto p = fractionOf (static_cast<float> (phase) + lfo.phaseOffset);
-            const auto shaped = shape (lfoShapeAt (fractionOf (p), lfo.shape));
+            const auto f = fractionOf (fractionOf (static_cast<float> (phase) + lfo.phaseOffset));
+            const auto shaped = stepped && f >= 0.0f && f < 1.0f ? steps[static_cast<size_t> (steppedLfoSteps * f)]
+                                                                 : shape (lfoShapeAt (f, lfo.shape));
             smoothed += (shaped - smoothed) * lfo.coefficient;
         }
         state.phase = phase;

@@ -605,6 +605,8 @@ TEST (SolvaneModulationEngineLfoLoop, MatchesThePerSampleReferenceBitForBit)
         {"triangle, falling bend", 48000.0, {true, 20.0f, 0.8f, 0.25f, 0.0f, 0.1f, 0.9f, 1}},
         {"saw, negative bend, full offset", 44100.0, {true, 7.5f, 1.0f, 1.0f, 0.2f, -0.4f, 0.5f, 2}},
         {"stepped, bend just off straight", 48000.0, {true, 0.9f, 0.6f, 0.5f, 1.0f, 0.5004f, 0.0f, 3}},
+        {"stepped, rising bend, offset", 44100.0, {true, 11.0f, 1.0f, 0.3f, 0.1f, 0.9f, 0.7f, 3}},
+        {"stepped, falling bend, steps landing on 0 and 1", 1024.0, {true, 16.0f, 0.9f, 0.75f, 0.0f, 0.2f, 0.5f, 3}, 96},
         {"exact steps onto 0 and 1", 1024.0, {true, 16.0f, 1.0f, 0.5f, 0.0f, 0.5f, 0.5f, 2}, 96},
         {"slowest rate", 48000.0, {true, 0.0f, 1.0f, 0.999f, 0.0f, 0.7f, 0.5f, 0}},
         {"settings out of range", 1000.0, {true, 50.0f, 2.0f, 3.0f, -1.0f, 2.0f, -1.0f, 9}},
