@@ -4,6 +4,8 @@
 #include "VoiceLanes.h"
 
 #include <array>
+#include <cstring>
+#include <limits>
 
 namespace
 {
@@ -59,6 +61,40 @@ bool savesCpu (int performanceMode)
 float sanitised (float x)
 {
     return std::isfinite (x) ? x : 0.0f;
+}
+
+namespace lanes = VoiceLanes;
+
+bool allLanesSet (lanes::Int4 mask) noexcept
+{
+    std::uint64_t halves[2];
+    std::memcpy (halves, &mask, sizeof (halves));
+    return (halves[0] & halves[1]) == ~std::uint64_t{0};
+}
+
+// The largest |sample| of both channels, non-finite samples counting as zero. Every value
+// compared is a non-negative number, so the order of comparison cannot change the result.
+float inputPeakOf (const float* left, const float* right, int numSamples) noexcept
+{
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    const auto finiteMagnitude = [] (lanes::Float4 v)
+    {
+        const auto magnitude = lanes::abs (v);
+        return lanes::select (magnitude < infinity, magnitude, lanes::splat (0.0f));
+    };
+
+    auto peaks = lanes::splat (0.0f);
+    int i = 0;
+    for (; i + lanes::width <= numSamples; i += lanes::width)
+        peaks =
+            lanes::max (peaks, lanes::max (finiteMagnitude (lanes::load (left + i)), finiteMagnitude (lanes::load (right + i))));
+
+    float peak = 0.0f;
+    for (int lane = 0; lane < lanes::width; ++lane)
+        peak = std::max (peak, peaks[lane]);
+    for (; i < numSamples; ++i)
+        peak = std::max ({peak, std::abs (sanitised (left[i])), std::abs (sanitised (right[i]))});
+    return peak;
 }
 } // namespace
 
@@ -414,9 +450,7 @@ void MarloFxEngine::process (float* left, float* right, int numSamples, const Ma
     }
 
     // Non-finite samples count as silence here too, so one bad sample cannot pin a tail open.
-    float inputPeak = 0.0f;
-    for (int i = 0; i < numSamples; ++i)
-        inputPeak = std::max ({inputPeak, std::abs (sanitised (left[i])), std::abs (sanitised (right[i]))});
+    const auto inputPeak = inputPeakOf (left, right, numSamples);
 
     setTargets (parameters);
     if (!smoothersInitialised)
@@ -647,7 +681,6 @@ void MarloFxEngine::processSilence (float* left, float* right, int numSamples, c
             pushes[stage] = numSamples;
         }
 
-        namespace lanes = VoiceLanes;
         float values[maxPhases]{};
         for (int k = 0; k < phaseCount; ++k)
             values[k] = *phases[k];
@@ -657,8 +690,14 @@ void MarloFxEngine::processSilence (float* left, float* right, int numSamples, c
         const auto highSteps = lanes::load (steps + 4);
         for (int i = 0; i < numSamples; ++i)
         {
-            low = lanes::frac (low + lowSteps);
-            high = lanes::frac (high + highSteps);
+            low += lowSteps;
+            high += highSteps;
+            // frac leaves a value in [0, 1) as it is: only a wrap (or a stray value) needs it.
+            if (!allLanesSet ((low >= 0.0f) & (low < 1.0f) & (high >= 0.0f) & (high < 1.0f)))
+            {
+                low = lanes::frac (low);
+                high = lanes::frac (high);
+            }
         }
         lanes::store (values, low);
         lanes::store (values + 4, high);

@@ -12,6 +12,7 @@ constexpr float lfoMaxRate = 20.0f;
 constexpr float lfoSmoothSeconds = 0.35f;
 constexpr int lfoShapeCount = 4;
 constexpr float steppedLfoSteps = 16.0f;
+constexpr int steppedLfoShape = 3;
 
 constexpr float randomMinRate = 0.001f;
 constexpr float randomMaxRate = 1.0f;
@@ -65,9 +66,73 @@ float onePoleCoefficient (float seconds, double sampleRate) noexcept
     return static_cast<float> (1.0 - std::exp (-1.0 / (sampleRate * static_cast<double> (seconds))));
 }
 
-double wrapPhase (double phase) noexcept
+// x - floor (x). A value inside (0, 1) is its own fraction, so the library floor only runs
+// where a phase wraps (and on a zero, whose sign the subtraction decides).
+template <typename T> T fractionOf (T x) noexcept
 {
-    return phase - std::floor (phase);
+    return x > T (0) && x < T (1) ? x : x - std::floor (x);
+}
+
+// shapeBipolar with its bend and bias worked out once, for a run of samples.
+class BipolarShape
+{
+public:
+    BipolarShape (float bend, float bias) noexcept
+    {
+        const auto k = bend < 0.0f ? -1.0f : 2.0f * (std::min (bend, 1.0f) - 0.5f);
+        if (k > 0.001f)
+        {
+            curve = Curve::rising;
+            exponent = 4.0f * k + 1.0f;
+        }
+        else if (k < -0.001f)
+        {
+            curve = Curve::falling;
+            exponent = -4.0f * k + 1.0f;
+        }
+        offset = biasOffset (bias);
+    }
+
+    float operator() (float value) const noexcept
+    {
+        const auto u = clamp01 (value * 0.5f + 0.5f);
+
+        auto y = u;
+        if (curve == Curve::rising)
+            y = std::pow (u, exponent);
+        else if (curve == Curve::falling)
+            y = 1.0f - std::pow (1.0f - u, exponent);
+
+        return clampBipolar (2.0f * y - 1.0f + offset);
+    }
+
+private:
+    enum class Curve
+    {
+        straight,
+        rising,
+        falling
+    };
+
+    Curve curve = Curve::straight;
+    float exponent = 1.0f;
+    float offset = 0.0f;
+};
+
+// One LFO waveform at a phase already within [0, 1).
+float lfoShapeAt (float f, int shape) noexcept
+{
+    switch (juce::jlimit (0, lfoShapeCount - 1, shape))
+    {
+        case 1:
+            return 1.0f - 4.0f * std::abs (f - 0.5f);
+        case 2:
+            return 2.0f * f - 1.0f;
+        case steppedLfoShape:
+            return std::sin (juce::MathConstants<float>::twoPi * std::floor (steppedLfoSteps * f) / steppedLfoSteps);
+        default:
+            return std::sin (juce::MathConstants<float>::twoPi * f);
+    }
 }
 
 // The low 24 bits of a generator state as a value in -1..1.
@@ -115,32 +180,12 @@ float SolvaneModulationEngine::nextRandomBipolar (std::uint32_t& state)
 
 float SolvaneModulationEngine::renderLfoShape (float phase, int shape)
 {
-    const auto f = phase - std::floor (phase);
-    switch (juce::jlimit (0, lfoShapeCount - 1, shape))
-    {
-        case 1:
-            return 1.0f - 4.0f * std::abs (f - 0.5f);
-        case 2:
-            return 2.0f * f - 1.0f;
-        case 3:
-            return std::sin (juce::MathConstants<float>::twoPi * std::floor (steppedLfoSteps * f) / steppedLfoSteps);
-        default:
-            return std::sin (juce::MathConstants<float>::twoPi * f);
-    }
+    return lfoShapeAt (phase - std::floor (phase), shape);
 }
 
 float SolvaneModulationEngine::shapeBipolar (float value, float bend, float bias)
 {
-    const auto u = clamp01 (value * 0.5f + 0.5f);
-    const auto k = bend < 0.0f ? -1.0f : 2.0f * (std::min (bend, 1.0f) - 0.5f);
-
-    auto y = u;
-    if (k > 0.001f)
-        y = std::pow (u, 4.0f * k + 1.0f);
-    else if (k < -0.001f)
-        y = 1.0f - std::pow (1.0f - u, -4.0f * k + 1.0f);
-
-    return clampBipolar (2.0f * y - 1.0f + biasOffset (bias));
+    return BipolarShape{bend, bias}(value);
 }
 
 float SolvaneModulationEngine::shapeEnvelopeValue (float level, float curve)
@@ -273,15 +318,31 @@ void SolvaneModulationEngine::advance (int numSamples, const BlockSettings& sett
         if (!lfo.running)
             continue;
 
+        // Phase and value live in locals through the run: the library calls in the loop would
+        // otherwise make every sample store and reload them.
         auto& state = lfoStates[i];
+        auto phase = state.phase;
+        auto smoothed = state.smoothedValue;
+        const BipolarShape shape{lfo.bend, lfo.bias};
+
+        // The stepped wave takes one of 16 values, shaped once here: step k is the wave at
+        // k / 16, and 16 f (exact) truncates to the step of any f in [0, 1).
+        const auto stepped = lfo.shape == steppedLfoShape;
+        std::array<float, static_cast<size_t> (steppedLfoSteps)> steps{};
+        if (stepped)
+            for (size_t k = 0; k < steps.size(); ++k)
+                steps[k] = shape (lfoShapeAt (static_cast<float> (k) / steppedLfoSteps, steppedLfoShape));
+
         for (int n = 0; n < numSamples; ++n)
         {
-            state.phase = wrapPhase (state.phase + lfo.increment);
-            auto p = static_cast<float> (state.phase) + lfo.phaseOffset;
-            p -= std::floor (p);
-            const auto shaped = shapeBipolar (renderLfoShape (p, lfo.shape), lfo.bend, lfo.bias);
-            state.smoothedValue += (shaped - state.smoothedValue) * lfo.coefficient;
+            phase = fractionOf (phase + lfo.increment);
+            const auto f = fractionOf (fractionOf (static_cast<float> (phase) + lfo.phaseOffset));
+            const auto shaped = stepped && f >= 0.0f && f < 1.0f ? steps[static_cast<size_t> (steppedLfoSteps * f)]
+                                                                 : shape (lfoShapeAt (f, lfo.shape));
+            smoothed += (shaped - smoothed) * lfo.coefficient;
         }
+        state.phase = phase;
+        state.smoothedValue = smoothed;
 
         lastFrame.lfoValues[i] = clampBipolar (state.smoothedValue * lfo.depth);
         lastFrame.lfoPhases[i] = static_cast<float> (state.phase);

@@ -20,6 +20,30 @@ bool isAllSoundOff (const juce::MidiMessageMetadata& event) noexcept
 {
     return event.numBytes >= 2 && (event.data[0] & 0xf0) == 0xb0 && event.data[1] == allSoundOffController;
 }
+
+// Multiplies the samples by a fixed gain and returns the largest |sample| afterwards (a NaN
+// never wins, as with std::max). Four running peaks break the chain of comparisons; the
+// largest of non-negative values does not depend on the order they are compared in.
+float scaleAndFindPeak (float* samples, int numSamples, float gain) noexcept
+{
+    constexpr int runs = 4;
+    float peaks[runs]{};
+    int i = 0;
+    for (; i + runs <= numSamples; i += runs)
+    {
+        for (int k = 0; k < runs; ++k)
+        {
+            samples[i + k] *= gain;
+            peaks[k] = std::max (peaks[k], std::abs (samples[i + k]));
+        }
+    }
+    for (; i < numSamples; ++i)
+    {
+        samples[i] *= gain;
+        peaks[0] = std::max (peaks[0], std::abs (samples[i]));
+    }
+    return std::max ({peaks[0], peaks[1], peaks[2], peaks[3]});
+}
 } // namespace
 
 SolvaneOrvinXAudioProcessor::SolvaneOrvinXAudioProcessor()
@@ -204,16 +228,27 @@ void SolvaneOrvinXAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer
 
     float peakLeft = 0.0f;
     float peakRight = 0.0f;
-    for (int i = 0; i < numSamples; ++i)
+    if (outputGain.isSmoothing())
     {
-        const auto gain = outputGain.getNextValue();
-        left[i] *= gain;
-        peakLeft = std::max (peakLeft, std::abs (left[i]));
-        if (right != nullptr)
+        for (int i = 0; i < numSamples; ++i)
         {
-            right[i] *= gain;
-            peakRight = std::max (peakRight, std::abs (right[i]));
+            const auto gain = outputGain.getNextValue();
+            left[i] *= gain;
+            peakLeft = std::max (peakLeft, std::abs (left[i]));
+            if (right != nullptr)
+            {
+                right[i] *= gain;
+                peakRight = std::max (peakRight, std::abs (right[i]));
+            }
         }
+    }
+    else
+    {
+        // A settled ramp gives its target on every sample.
+        const auto gain = outputGain.getTargetValue();
+        peakLeft = scaleAndFindPeak (left, numSamples, gain);
+        if (right != nullptr)
+            peakRight = scaleAndFindPeak (right, numSamples, gain);
     }
 
     if (right == nullptr)

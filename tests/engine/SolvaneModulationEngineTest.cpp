@@ -540,3 +540,94 @@ TEST (SolvaneModulationEngineReset, TwoEnginesAfterResetGiveIdenticalFrames)
     EXPECT_NEAR (frame.randomValues[0], -0.0160847306f, 1.0e-7f);
     EXPECT_NEAR (frame.randomValues[1], 0.745655179f, 1.0e-7f);
 }
+
+namespace
+{
+// One LFO stepped sample by sample through the public shape functions, with its increment and
+// smoothing step worked out as the engine documents them.
+struct ReferenceLfo
+{
+    ReferenceLfo (const Params::LfoSettings& settings, double sampleRate) : lfo (settings)
+    {
+        increment = static_cast<double> (juce::jlimit (0.001f, 20.0f, lfo.rate)) / sampleRate;
+        const auto s = juce::jlimit (0.0f, 1.0f, lfo.smooth);
+        const auto seconds = s * s * 0.35f;
+        if (seconds > 0.000001f)
+            coefficient = static_cast<float> (1.0 - std::exp (-1.0 / (sampleRate * static_cast<double> (seconds))));
+    }
+
+    void step (int numSamples)
+    {
+        const auto offset = juce::jlimit (0.0f, 1.0f, lfo.phase);
+        const auto bend = juce::jlimit (0.0f, 1.0f, lfo.bend);
+        const auto bias = juce::jlimit (0.0f, 1.0f, lfo.bias);
+        for (int n = 0; n < numSamples; ++n)
+        {
+            phase += increment;
+            phase -= std::floor (phase);
+            auto p = static_cast<float> (phase) + offset;
+            p -= std::floor (p);
+            const auto shaped = Engine::shapeBipolar (Engine::renderLfoShape (p, lfo.shape), bend, bias);
+            smoothed += (shaped - smoothed) * coefficient;
+        }
+    }
+
+    float value() const { return juce::jlimit (-1.0f, 1.0f, smoothed * juce::jlimit (0.0f, 1.0f, lfo.depth)); }
+
+    Params::LfoSettings lfo;
+    double increment = 0.0;
+    float coefficient = 1.0f;
+    double phase = 0.0;
+    float smoothed = 0.0f;
+};
+
+bool sameBits (float a, float b)
+{
+    return std::memcmp (&a, &b, sizeof (float)) == 0;
+}
+} // namespace
+
+// The engine's LFO loop gives every block's value and phase bit for bit as the per-sample
+// reference: every shape, both bends, offsets that carry the phase past 1, phases that land
+// exactly on 0 and 1, the slowest and fastest rates, with and without smoothing.
+TEST (SolvaneModulationEngineLfoLoop, MatchesThePerSampleReferenceBitForBit)
+{
+    struct Case
+    {
+        const char* what;
+        double sampleRate;
+        Params::LfoSettings lfo;
+        int blockSize = 0; // 0: blocks of changing lengths
+    };
+    const Case cases[] = {
+        {"sine, neutral, smoothed", 48000.0, {true, 0.06f, 0.192f, 0.0f, 0.6f, 0.5f, 0.5f, 0}},
+        {"sine, rising bend, bias, offset", 48000.0, {true, 3.0f, 1.0f, 0.7f, 0.3f, 0.8f, 0.4f, 0}},
+        {"triangle, falling bend", 48000.0, {true, 20.0f, 0.8f, 0.25f, 0.0f, 0.1f, 0.9f, 1}},
+        {"saw, negative bend, full offset", 44100.0, {true, 7.5f, 1.0f, 1.0f, 0.2f, -0.4f, 0.5f, 2}},
+        {"stepped, bend just off straight", 48000.0, {true, 0.9f, 0.6f, 0.5f, 1.0f, 0.5004f, 0.0f, 3}},
+        {"stepped, rising bend, offset", 44100.0, {true, 11.0f, 1.0f, 0.3f, 0.1f, 0.9f, 0.7f, 3}},
+        {"stepped, falling bend, steps landing on 0 and 1", 1024.0, {true, 16.0f, 0.9f, 0.75f, 0.0f, 0.2f, 0.5f, 3}, 96},
+        {"exact steps onto 0 and 1", 1024.0, {true, 16.0f, 1.0f, 0.5f, 0.0f, 0.5f, 0.5f, 2}, 96},
+        {"slowest rate", 48000.0, {true, 0.0f, 1.0f, 0.999f, 0.0f, 0.7f, 0.5f, 0}},
+        {"settings out of range", 1000.0, {true, 50.0f, 2.0f, 3.0f, -1.0f, 2.0f, -1.0f, 9}},
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        auto params = silentParams();
+        params.lfos[1] = c.lfo;
+        Engine engine;
+        engine.prepare (c.sampleRate);
+        ReferenceLfo reference (c.lfo, c.sampleRate);
+
+        for (int block = 0; block < 40; ++block)
+        {
+            const auto numSamples = c.blockSize > 0 ? c.blockSize : 1 + (block * 389) % 700;
+            const auto frame = engine.processBlock (numSamples, params, {});
+            reference.step (numSamples);
+            ASSERT_TRUE (sameBits (frame.lfoValues[1], reference.value())) << "block " << block;
+            ASSERT_TRUE (sameBits (frame.lfoPhases[1], static_cast<float> (reference.phase))) << "block " << block;
+        }
+    }
+}

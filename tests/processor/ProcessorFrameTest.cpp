@@ -291,6 +291,38 @@ TEST (ProcessorFrame, MetersFallByEPerFourTenthsOfASecondWhateverTheBlockSize)
     }
 }
 
+// With the output ramp at rest, each block's meter is exactly the larger of the fallen meter and
+// the block's largest output sample, for block sizes that do and do not split into fours.
+TEST (ProcessorFrame, MetersTakeEachBlocksExactPeak)
+{
+    constexpr double sampleRate = 48000.0;
+    for (const int blockSize : {37, 512})
+    {
+        SCOPED_TRACE (blockSize);
+        SolvaneOrvinXAudioProcessor processor;
+        processor.prepareToPlay (sampleRate, blockSize);
+        juce::AudioBuffer<float> buffer (2, blockSize);
+        const auto decay = std::exp (static_cast<float> (blockSize) / (-0.4f * static_cast<float> (sampleRate)));
+
+        SolvaneOrvinXAudioProcessor::OutputMeterLevels expected;
+        for (int block = 0; block < 60; ++block)
+        {
+            auto midi = block == 0 ? heldChord() : juce::MidiBuffer{};
+            processor.processBlock (buffer, midi);
+            float peaks[2]{};
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < blockSize; ++i)
+                    peaks[channel] = std::max (peaks[channel], std::abs (buffer.getSample (channel, i)));
+            expected = {std::max (expected.left * decay, peaks[0]), std::max (expected.right * decay, peaks[1])};
+
+            const auto meters = processor.getOutputMeterLevels();
+            ASSERT_EQ (meters.left, expected.left) << "block " << block;
+            ASSERT_EQ (meters.right, expected.right) << "block " << block;
+        }
+        EXPECT_GT (expected.left, 1.0e-3f);
+    }
+}
+
 TEST (ProcessorFrame, MonoOutputMetersBothSidesAlike)
 {
     SolvaneOrvinXAudioProcessor processor;
