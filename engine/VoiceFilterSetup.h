@@ -88,14 +88,6 @@ template <typename Float> inline Float clampLanes (Float v, float lo, float hi) 
     return lanes::select (v < lo, lanes::splat<Float> (lo), lanes::select (hi < v, lanes::splat<Float> (hi), v));
 }
 
-template <typename Int> inline bool anyLane (Int mask) noexcept
-{
-    auto any = mask[0];
-    for (int lane = 1; lane < static_cast<int> (sizeof (Int) / sizeof (mask[0])); ++lane)
-        any |= mask[lane];
-    return any != 0;
-}
-
 // One sample of lanes firstLane .. firstLane + width - 1: moves the glides of the sounding
 // lanes and sets the bank's per-sample fields. A lane whose section is dry (or whose voice is
 // silent) gets its tone as output and no run bit. Returns whether any lane's section runs.
@@ -131,7 +123,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     store (bank.runs, runs);
     store (bank.output[0], load (bank.tone[0]));
     store (bank.output[1], load (bank.tone[1]));
-    if (!anyLane (runs))
+    if (!VoiceFilterSection::anyLane (runs))
         return false;
 
     // Each filter's stage settings as VoiceFilter::makeStageSettings gives them.
@@ -157,7 +149,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     const auto curveHit = loadInt (s.curveKnown) & (level == load (s.curveLevel)) & (curve == load (s.curveCurve));
     const Int curveMiss = runs & ~curveHit;
     store (s.curveMiss, curveMiss);
-    if (anyLane (curveMiss | loadInt (s.tanhMiss[0]) | loadInt (s.tanhMiss[1])))
+    if (VoiceFilterSection::anyLane (curveMiss | loadInt (s.tanhMiss[0]) | loadInt (s.tanhMiss[1])))
         refreshCaches (s, bank, f, lanes::widthOf<Float>);
 
     for (int filter = 0; filter < 2; ++filter)
