@@ -34,6 +34,9 @@ template <std::size_t laneCount> struct VoiceFilterSetupLanes
     float value[glideCount][laneCount];
     float target[glideCount][laneCount];
     float coefficient[laneCount];
+    // All bits set where every glide of the lane is settled for the range: at its target, and a
+    // step leaves it bit for bit where it is.
+    std::int32_t settled[laneCount];
 
     // Per sample, set by the voice: all bits set where the voice sounds this sample, the filter
     // envelope's level and the cutoff motion's phase.
@@ -104,13 +107,17 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     const auto store = [f] (auto* destination, auto v) { lanes::store (destination + f, v); };
 
     const auto sounding = loadInt (s.sounding);
-    const auto c = load (s.coefficient);
     Float v[Setup::glideCount];
     for (int g = 0; g < Setup::glideCount; ++g)
+        v[g] = load (s.value[g]);
+    if (VoiceFilterSection::anyLane (sounding & ~loadInt (s.settled)))
     {
-        const auto before = load (s.value[g]);
-        v[g] = lanes::select (sounding, before + c * (load (s.target[g]) - before), before);
-        store (s.value[g], v[g]);
+        const auto c = load (s.coefficient);
+        for (int g = 0; g < Setup::glideCount; ++g)
+        {
+            v[g] = lanes::select (sounding, v[g] + c * (load (s.target[g]) - v[g]), v[g]);
+            store (s.value[g], v[g]);
+        }
     }
 
     const auto e1 = clampLanes (v[Setup::mix1], 0.0f, 1.0f);
