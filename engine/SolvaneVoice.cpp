@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace
 {
@@ -756,12 +757,19 @@ void SolvaneVoice::loadFilterSetup (VoiceFilterSetupLanes<laneCount>& setup, Voi
         {filter1Drive, filter1DriveTarget},         {filter2Drive, filter2DriveTarget},
         {filterBalance, filterBalanceTarget},       {filterMix[0], filterMixTarget[0]},
         {filterMix[1], filterMixTarget[1]}};
+    auto settled = true;
     for (int g = 0; g < Setup::glideCount; ++g)
     {
-        setup.value[g][at] = glides[g].first;
-        setup.target[g][at] = glides[g].second;
+        auto value = glides[g].first;
+        const auto target = glides[g].second;
+        setup.value[g][at] = value;
+        setup.target[g][at] = target;
+        const auto before = value;
+        glide (value, target, filterSmoothingCoefficient);
+        settled = settled && before == target && std::memcmp (&value, &before, sizeof (value)) == 0;
     }
     setup.coefficient[at] = filterSmoothingCoefficient;
+    setup.settled[at] = settled ? -1 : 0;
     setup.sounding[at] = 0;
 
     // The terms below group as the per-sample sums do, so each sample adds the same values.

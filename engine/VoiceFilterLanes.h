@@ -7,6 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 // The filter section of several voices at once, one voice per lane: both filters (stage A, and
 // B for a non-zero slope) on both channels, their routing and mix, the low-focus and air-damping
 // one-poles. Each lane runs the same operations in the same order as one voice's section alone;
@@ -74,6 +78,24 @@ void runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane, float
 
 inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
+// Whether any lane of a mask (lanes all bits set or clear) is set; one sign-bit gather where the
+// instruction set has it.
+template <typename Int> inline bool anyLane (Int mask) noexcept
+{
+#if defined(__AVX2__)
+    if constexpr (sizeof (Int) == 32)
+        return _mm256_movemask_ps (reinterpret_cast<__m256> (mask)) != 0;
+#endif
+#if defined(__SSE2__)
+    if constexpr (sizeof (Int) == 16)
+        return _mm_movemask_ps (reinterpret_cast<__m128> (mask)) != 0;
+#endif
+    auto any = mask[0];
+    for (int lane = 1; lane < static_cast<int> (sizeof (Int) / sizeof (mask[0])); ++lane)
+        any |= mask[lane];
+    return any != 0;
+}
+
 // One trapezoidal state-variable stage lane by lane, with integrator gains a1, a2, a3 and damping
 // k; mode 0 (or below) is low pass, 1 band pass, 2 high pass and 3 (or above) notch. The state
 // moves only where update is set.
@@ -109,24 +131,17 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
     const Float tone[2]{load (l.tone[0]), load (l.tone[1])};
     const Float e[2]{load (l.mix[0]), load (l.mix[1])};
 
-    Float g[VoiceFilterLanes<laneCount>::stageChannels];
-    Float a1[VoiceFilterLanes<laneCount>::stageChannels];
-    Float a2[VoiceFilterLanes<laneCount>::stageChannels];
-    Float a3[VoiceFilterLanes<laneCount>::stageChannels];
-    for (int sc = 0; sc < VoiceFilterLanes<laneCount>::stageChannels; ++sc)
-    {
-        const auto filter = sc / 2;
-        const auto cutoffs = lanes::max (lanes::min (load (l.baseCutoff[filter]) * lanes::exp2 (load (l.semitones[sc]) / 12.0f),
-                                                     lanes::splat<Float> (maxCutoff)),
-                                         lanes::splat<Float> (20.0f));
-        g[sc] = VoiceFilter::prewarpedCutoffs (cutoffs, stageRate);
-        VoiceFilter::integratorGains (g[sc], load (l.damping[filter]), a1[sc], a2[sc], a3[sc]);
-    }
-
     // One filter on both channels: the drive's tanh, stage A with the model's colouring, stage B.
     const auto runFilter = [&] (int filter, const Float (&input)[2], Float (&output)[2])
     {
         const auto update = runs & loadInt (l.runsFilter[filter]);
+        // A filter off in every lane keeps its states and passes its input, as the selects would.
+        if (!anyLane (update))
+        {
+            output[0] = input[0];
+            output[1] = input[1];
+            return;
+        }
         const auto drives = loadInt (l.drives[filter]);
         const auto driveGain = load (l.driveGain[filter]);
         const auto driveNormaliser = load (l.driveNormaliser[filter]);
@@ -137,17 +152,32 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
         const auto ripple = loadInt (l.ripple[filter]);
         for (int ch = 0; ch < 2; ++ch)
         {
-            const auto sc = 2 * filter + ch;
-            const auto driven = lanes::select (drives, lanes::tanh (input[ch] * driveGain) / driveNormaliser, input[ch]);
+            const auto cutoffs =
+                lanes::max (lanes::min (load (l.baseCutoff[filter]) * lanes::exp2 (load (l.semitones[2 * filter + ch]) / 12.0f),
+                                        lanes::splat<Float> (maxCutoff)),
+                            lanes::splat<Float> (20.0f));
+            const auto g = VoiceFilter::prewarpedCutoffs (cutoffs, stageRate);
+            Float a1, a2, a3;
+            VoiceFilter::integratorGains (g, k, a1, a2, a3);
+            // With no lane driving, the select below would keep every input.
+            const auto driven = anyLane (drives)
+                                    ? lanes::select (drives, lanes::tanh (input[ch] * driveGain) / driveNormaliser, input[ch])
+                                    : input[ch];
             Float ic2eqAfter;
-            auto y = processStage (driven, l.ic1eq[filter][0][ch] + f, l.ic2eq[filter][0][ch] + f, a1[sc], a2[sc], a3[sc], k,
-                                   mode, update, ic2eqAfter);
+            auto y = processStage (driven, l.ic1eq[filter][0][ch] + f, l.ic2eq[filter][0][ch] + f, a1, a2, a3, k, mode, update,
+                                   ic2eqAfter);
             y = lanes::select (ladder, 0.88f * y + 0.12f * ic2eqAfter,
                                lanes::select (ripple, 0.86f * y + 0.14f * (driven - ic2eqAfter), y));
-            Float unused;
-            const auto second = processStage (y, l.ic1eq[filter][1][ch] + f, l.ic2eq[filter][1][ch] + f, a1[sc], a2[sc], a3[sc],
-                                              k, mode, secondStage, unused);
-            output[ch] = lanes::select (update, lanes::select (secondStage, second, y), input[ch]);
+            // Stage B only where a lane has it; the others take stage A's output.
+            if (anyLane (secondStage))
+            {
+                Float unused;
+                y = lanes::select (secondStage,
+                                   processStage (y, l.ic1eq[filter][1][ch] + f, l.ic2eq[filter][1][ch] + f, a1, a2, a3, k, mode,
+                                                 secondStage, unused),
+                                   y);
+            }
+            output[ch] = lanes::select (update, y, input[ch]);
         }
     };
 

@@ -34,6 +34,9 @@ template <std::size_t laneCount> struct VoiceFilterSetupLanes
     float value[glideCount][laneCount];
     float target[glideCount][laneCount];
     float coefficient[laneCount];
+    // All bits set where every glide of the lane is settled for the range: at its target, and a
+    // step leaves it bit for bit where it is.
+    std::int32_t settled[laneCount];
 
     // Per sample, set by the voice: all bits set where the voice sounds this sample, the filter
     // envelope's level and the cutoff motion's phase.
@@ -88,14 +91,6 @@ template <typename Float> inline Float clampLanes (Float v, float lo, float hi) 
     return lanes::select (v < lo, lanes::splat<Float> (lo), lanes::select (hi < v, lanes::splat<Float> (hi), v));
 }
 
-template <typename Int> inline bool anyLane (Int mask) noexcept
-{
-    auto any = mask[0];
-    for (int lane = 1; lane < static_cast<int> (sizeof (Int) / sizeof (mask[0])); ++lane)
-        any |= mask[lane];
-    return any != 0;
-}
-
 // One sample of lanes firstLane .. firstLane + width - 1: moves the glides of the sounding
 // lanes and sets the bank's per-sample fields. A lane whose section is dry (or whose voice is
 // silent) gets its tone as output and no run bit. Returns whether any lane's section runs.
@@ -112,13 +107,17 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     const auto store = [f] (auto* destination, auto v) { lanes::store (destination + f, v); };
 
     const auto sounding = loadInt (s.sounding);
-    const auto c = load (s.coefficient);
     Float v[Setup::glideCount];
     for (int g = 0; g < Setup::glideCount; ++g)
+        v[g] = load (s.value[g]);
+    if (VoiceFilterSection::anyLane (sounding & ~loadInt (s.settled)))
     {
-        const auto before = load (s.value[g]);
-        v[g] = lanes::select (sounding, before + c * (load (s.target[g]) - before), before);
-        store (s.value[g], v[g]);
+        const auto c = load (s.coefficient);
+        for (int g = 0; g < Setup::glideCount; ++g)
+        {
+            v[g] = lanes::select (sounding, v[g] + c * (load (s.target[g]) - v[g]), v[g]);
+            store (s.value[g], v[g]);
+        }
     }
 
     const auto e1 = clampLanes (v[Setup::mix1], 0.0f, 1.0f);
@@ -131,7 +130,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     store (bank.runs, runs);
     store (bank.output[0], load (bank.tone[0]));
     store (bank.output[1], load (bank.tone[1]));
-    if (!anyLane (runs))
+    if (!VoiceFilterSection::anyLane (runs))
         return false;
 
     // Each filter's stage settings as VoiceFilter::makeStageSettings gives them.
@@ -157,7 +156,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     const auto curveHit = loadInt (s.curveKnown) & (level == load (s.curveLevel)) & (curve == load (s.curveCurve));
     const Int curveMiss = runs & ~curveHit;
     store (s.curveMiss, curveMiss);
-    if (anyLane (curveMiss | loadInt (s.tanhMiss[0]) | loadInt (s.tanhMiss[1])))
+    if (VoiceFilterSection::anyLane (curveMiss | loadInt (s.tanhMiss[0]) | loadInt (s.tanhMiss[1])))
         refreshCaches (s, bank, f, lanes::widthOf<Float>);
 
     for (int filter = 0; filter < 2; ++filter)
