@@ -553,6 +553,9 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
     // Once every envelope holds and every glide has settled, a sample differs from the one
     // before only in its transient, its two phases and the tremolo; the rest is copied.
     auto steady = false;
+    // Kept apart from the array, which the next sample would otherwise read back while the
+    // previous sample's stores to it are still on their way.
+    VoicePlayerFactors heldFactors{};
     auto swellBump = 1.0f;
     auto sounding = 0;
     for (; sounding < count; ++sounding)
@@ -566,9 +569,10 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
             motionPhase = frac (motionPhase + motionPhaseIncrement);
 
             const auto previous = sounding - 1;
-            factors[sounding] = factors[previous];
-            factors[sounding].phaseB = motionPhase;
-            factors[sounding].transient = transient;
+            auto sampleFactors = heldFactors;
+            sampleFactors.phaseB = motionPhase;
+            sampleFactors.transient = transient;
+            factors[sounding] = sampleFactors;
             chunk.airNoiseGain[sounding] = chunk.airNoiseGain[previous];
             chunk.breathNoiseGain[sounding] = chunk.breathNoiseGain[previous];
             chunk.toneAmount[sounding] = chunk.toneAmount[previous];
@@ -674,6 +678,8 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         chunk.motionPhase[sounding] = motionPhase;
 
         steady = isSteady();
+        if (steady)
+            heldFactors = factors[sounding];
     }
 
 #if SOLVANE_VOICE_AVX2
