@@ -105,6 +105,15 @@ template <typename V> inline bool allEqual (V a, V b) noexcept
     return all != 0;
 }
 
+// Whether every lane of a comparison result is set.
+template <typename Mask> inline bool allSet (Mask mask) noexcept
+{
+    auto all = mask[0];
+    for (int lane = 1; lane < static_cast<int> (sizeof (Mask) / sizeof (mask[0])); ++lane)
+        all &= mask[lane];
+    return all != 0;
+}
+
 template <typename V, typename = IntOf<V>> inline V abs (V v) noexcept
 {
     return (V)((IntOf<V>)v & 0x7fffffff);

@@ -153,13 +153,30 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     {
         const auto first = g * width;
         const auto inc = lanes::load<Float> (v.playerPhaseIncrement + first);
-        auto phase = lanes::load<Float> (v.playerPhase + first);
-        for (int s = 0; s < count; ++s)
+        const auto start = lanes::load<Float> (v.playerPhase + first);
+        // Each phase steps from the last, so the wrap sits in a chain through the range. A phase
+        // below 1 stepping by less than 1 stays below 2, where taking 1 off is exactly frac;
+        // should a lane ever leave that range, the range is stepped again with frac itself.
+        const auto stepAll = [&] (auto wrap)
         {
-            const auto p = lanes::frac (phase + inc);
-            phase = lanes::select (fi[g] < static_cast<float> (factors[s].rendered), p, phase);
-            q[s][g] = p * steps;
-        }
+            auto phase = start;
+            for (int s = 0; s < count; ++s)
+            {
+                const auto p = wrap (phase + inc);
+                phase = lanes::select (fi[g] < static_cast<float> (factors[s].rendered), p, phase);
+                q[s][g] = p * steps;
+            }
+            return phase;
+        };
+        auto inRange = fi[g] == fi[g];
+        auto phase = stepAll (
+            [&inRange] (Float stepped)
+            {
+                inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
+                return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
+            });
+        if (!lanes::allSet (inRange))
+            phase = stepAll ([] (Float stepped) { return lanes::frac (stepped); });
         lanes::store (v.playerPhase + first, phase);
     }
     for (int s = 0; s < count; ++s)

@@ -444,3 +444,35 @@ TEST (VoiceSourceChunk, MatchesTheOneSamplePathExactly)
         }
     }
 }
+
+// The players' phases wrap by taking 1 off while they step inside (0, 2) and by the floor
+// otherwise; either way each one ends where stepping it with frac sample by sample ends.
+TEST (VoicePlayers, PhasesStepLikeFracFromAnyStart)
+{
+    for (const auto instructionSet : {VoiceInstructionSet::baseline, fastestVoiceInstructionSet()})
+    {
+        for (const auto startPhase : {0.3f, 0.9999999f, 1.5f, -0.25f, 7.75f})
+        {
+            SCOPED_TRACE (testing::Message() << "start " << startPhase
+                                             << (instructionSet == VoiceInstructionSet::baseline ? ", baseline" : ", fastest"));
+            juce::Random random{3};
+            SolvaneVoice voice{};
+            voice.start (64, 1, 0.8f, 1, busyParameters(), sampleRate, random);
+            std::fill (std::begin (voice.playerPhase), std::end (voice.playerPhase), startPhase);
+
+            SolvaneVoice::SourceChunk chunk;
+            const auto count = SolvaneVoice::sourceChunkLength;
+            ASSERT_EQ (voice.renderSourceChunk (sineTable(), instructionSet, chunk, count), count);
+            for (int player = 0; player < voice.playerCount; ++player)
+            {
+                auto expected = startPhase;
+                for (int s = 0; s < count; ++s)
+                {
+                    const auto stepped = expected + voice.playerPhaseIncrement[player];
+                    expected = stepped - std::floor (stepped);
+                }
+                EXPECT_EQ (voice.playerPhase[player], expected) << "player " << player;
+            }
+        }
+    }
+}
