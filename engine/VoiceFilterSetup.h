@@ -164,6 +164,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
                lanes::select (drives[filter], load (s.tanhValue[filter]), lanes::splat<Float> (1.0f)));
 
     const auto envelope = clampLanes (load (s.curveValue) * load (s.envelopeVelocity), 0.0f, 1.0f);
+    // The motion phase stays in 0 .. 1, where the lane lookup gives the scalar one's values.
     const auto cutoffMotion = lanes::sine (sineTable, 0.37f * load (s.motionPhase) + 0.13f);
     const auto common = load (s.commonSemitones) + load (s.motionSemitones) * cutoffMotion;
     const auto spread = load (s.stereoSpread);
