@@ -540,48 +540,66 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
     chunk.noise = airNoiseLevel > 0.000001f || breathLevel > 0.000001f;
 
     // The tremolo's gain at the current pulse phase.
-    const auto pulseGainNow = [this, &sineTable]
+    const auto pulseGainAt = [this, &sineTable] (float phase)
     {
         if (!(pulseDepth > 0.0f))
             return 1.0f;
-        const auto s = sine (sineTable, pulsePhase);
+        const auto s = sine (sineTable, phase);
         const auto k = 2.0f * std::abs (pulseShape - 0.5f);
         const auto w = s + (std::tanh (pulseShapeDrive * s) * pulseShapeNormaliser - s) * k;
         return 1.0f - (0.5f - 0.5f * w) * pulseDepth;
     };
 
     // Once every envelope holds and every glide has settled, a sample differs from the one
-    // before only in its transient, its two phases and the tremolo; the rest is copied.
+    // before only in its transient, its two phases and the tremolo; the rest of the chunk then
+    // copies what stays, with what moves kept in locals for the run.
     auto steady = false;
-    // Kept apart from the array, which the next sample would otherwise read back while the
-    // previous sample's stores to it are still on their way.
-    VoicePlayerFactors heldFactors{};
     auto swellBump = 1.0f;
     auto sounding = 0;
     for (; sounding < count; ++sounding)
     {
-        ++samplesSinceStart;
         if (steady)
         {
-            const auto transient = transientLevel * transientDecay;
-            transientLevel = transient;
-            pulsePhase = frac (pulsePhase + pulsePhaseIncrement);
-            motionPhase = frac (motionPhase + motionPhaseIncrement);
-
             const auto previous = sounding - 1;
-            auto sampleFactors = heldFactors;
-            sampleFactors.phaseB = motionPhase;
-            sampleFactors.transient = transient;
-            factors[sounding] = sampleFactors;
-            chunk.airNoiseGain[sounding] = chunk.airNoiseGain[previous];
-            chunk.breathNoiseGain[sounding] = chunk.breathNoiseGain[previous];
-            chunk.toneAmount[sounding] = chunk.toneAmount[previous];
-            chunk.filterLevel[sounding] = chunk.filterLevel[previous];
-            chunk.gain[sounding] = pulseGainNow() * ampLevel * swellBump * outputGain;
-            chunk.ampLevel[sounding] = ampLevel;
-            chunk.motionPhase[sounding] = motionPhase;
-            continue;
+            const auto held = factors[previous];
+            const auto airNoiseGain = chunk.airNoiseGain[previous];
+            const auto breathNoiseGain = chunk.breathNoiseGain[previous];
+            const auto toneAmount = chunk.toneAmount[previous];
+            const auto filterLevel = chunk.filterLevel[previous];
+            const auto level = ampLevel;
+            const auto gain = outputGain;
+            const auto decay = transientDecay;
+            auto sinceStart = samplesSinceStart;
+            auto transient = transientLevel;
+            auto pulse = pulsePhase;
+            auto motionNow = motionPhase;
+            for (; sounding < count; ++sounding)
+            {
+                ++sinceStart;
+                transient = transient * decay;
+                pulse = frac (pulse + pulsePhaseIncrement);
+                motionNow = frac (motionNow + motionPhaseIncrement);
+
+                auto sampleFactors = held;
+                sampleFactors.phaseB = motionNow;
+                sampleFactors.transient = transient;
+                factors[sounding] = sampleFactors;
+                chunk.airNoiseGain[sounding] = airNoiseGain;
+                chunk.breathNoiseGain[sounding] = breathNoiseGain;
+                chunk.toneAmount[sounding] = toneAmount;
+                chunk.filterLevel[sounding] = filterLevel;
+                chunk.gain[sounding] = pulseGainAt (pulse) * level * swellBump * gain;
+                chunk.ampLevel[sounding] = level;
+                chunk.motionPhase[sounding] = motionNow;
+            }
+            samplesSinceStart = sinceStart;
+            transientLevel = transient;
+            pulsePhase = pulse;
+            motionPhase = motionNow;
+            break;
         }
+
+        ++samplesSinceStart;
 
         const auto wasReleasing = ampStage == VoiceEnvelope::release;
         if (wasReleasing)
@@ -628,7 +646,7 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         motionPhase = frac (motionPhase + motionPhaseIncrement);
         const auto phaseB = motionPhase;
 
-        const auto pulseGain = pulseGainNow();
+        const auto pulseGain = pulseGainAt (pulsePhase);
         swellBump = swellDepth > 0.0f ? 1.0f + 0.35f * swellDepth * sine (sineTable, 0.5f * clamp01 (ampLevelLinear)) : 1.0f;
 
         // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
@@ -678,8 +696,6 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         chunk.motionPhase[sounding] = motionPhase;
 
         steady = isSteady();
-        if (steady)
-            heldFactors = factors[sounding];
     }
 
 #if SOLVANE_VOICE_AVX2
