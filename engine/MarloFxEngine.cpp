@@ -481,9 +481,13 @@ void MarloFxEngine::process (float* left, float* right, int numSamples, const Ma
     else
     {
         settled = false;
+        // Targets change only between blocks: smoothers that one step leaves where they are stay
+        // there for the whole block.
+        const auto smoothing = !smoothingAtRest();
         for (int i = 0; i < numSamples; ++i)
         {
-            stepSmoothing();
+            if (smoothing)
+                stepSmoothing();
 
             const StereoSample input{sanitised (left[i]), sanitised (right[i])};
             auto running = input;
