@@ -99,9 +99,11 @@ template <typename Int> inline bool anyLane (Int mask) noexcept
 // One trapezoidal state-variable stage lane by lane, with integrator gains a1, a2, a3 and damping
 // k; mode 0 (or below) is low pass, 1 band pass, 2 high pass and 3 (or above) notch. The state
 // moves only where update is set.
+// A mode of 0 to 3 in sharedMode stands for every lane's (clamped) mode, -1 for modes that differ.
 template <typename Float>
 inline Float processStage (Float x, float* ic1eqOut, float* ic2eqOut, Float a1, Float a2, Float a3, Float k,
-                           VoiceLanes::IntOf<Float> mode, VoiceLanes::IntOf<Float> update, Float& ic2eqAfter) noexcept
+                           VoiceLanes::IntOf<Float> mode, int sharedMode, VoiceLanes::IntOf<Float> update,
+                           Float& ic2eqAfter) noexcept
 {
     namespace lanes = VoiceLanes;
     const auto ic1eq = lanes::load<Float> (ic1eqOut);
@@ -113,6 +115,19 @@ inline Float processStage (Float x, float* ic1eqOut, float* ic2eqOut, Float a1, 
     ic2eqAfter = 2.0f * lp - ic2eq;
     lanes::store (ic2eqOut, lanes::select (update, ic2eqAfter, ic2eq));
 
+    switch (sharedMode)
+    {
+        case 0:
+            return lp;
+        case 1:
+            return bp;
+        case 2:
+            return x - k * bp - lp;
+        case 3:
+            return (x - k * bp - lp) + lp;
+        default:
+            break;
+    }
     const auto hp = x - k * bp - lp;
     return lanes::select (mode <= 0, lp, lanes::select (mode == 1, bp, lanes::select (mode == 2, hp, hp + lp)));
 }
@@ -150,6 +165,13 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
         const auto secondStage = update & loadInt (l.secondStage[filter]);
         const auto ladder = loadInt (l.ladder[filter]);
         const auto ripple = loadInt (l.ripple[filter]);
+        // The voices of one sound share a filter's shape: where every lane does, the stages take
+        // it directly rather than select among all of them.
+        const auto sharedMode = anyLane (mode != mode[0]) ? -1 : std::clamp (static_cast<int> (mode[0]), 0, 3);
+        const auto allLanes = [] (Int mask) { return !anyLane (~mask); };
+        const auto plainModel = !anyLane (ladder | ripple);
+        const auto ladderModel = allLanes (ladder);
+        const auto rippleModel = allLanes (ripple) && !anyLane (ladder);
         for (int ch = 0; ch < 2; ++ch)
         {
             const auto cutoffs =
@@ -164,17 +186,22 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
                                     ? lanes::select (drives, lanes::tanh (input[ch] * driveGain) / driveNormaliser, input[ch])
                                     : input[ch];
             Float ic2eqAfter;
-            auto y = processStage (driven, l.ic1eq[filter][0][ch] + f, l.ic2eq[filter][0][ch] + f, a1, a2, a3, k, mode, update,
-                                   ic2eqAfter);
-            y = lanes::select (ladder, 0.88f * y + 0.12f * ic2eqAfter,
-                               lanes::select (ripple, 0.86f * y + 0.14f * (driven - ic2eqAfter), y));
+            auto y = processStage (driven, l.ic1eq[filter][0][ch] + f, l.ic2eq[filter][0][ch] + f, a1, a2, a3, k, mode,
+                                   sharedMode, update, ic2eqAfter);
+            if (ladderModel)
+                y = 0.88f * y + 0.12f * ic2eqAfter;
+            else if (rippleModel)
+                y = 0.86f * y + 0.14f * (driven - ic2eqAfter);
+            else if (!plainModel)
+                y = lanes::select (ladder, 0.88f * y + 0.12f * ic2eqAfter,
+                                   lanes::select (ripple, 0.86f * y + 0.14f * (driven - ic2eqAfter), y));
             // Stage B only where a lane has it; the others take stage A's output.
             if (anyLane (secondStage))
             {
                 Float unused;
                 y = lanes::select (secondStage,
                                    processStage (y, l.ic1eq[filter][1][ch] + f, l.ic2eq[filter][1][ch] + f, a1, a2, a3, k, mode,
-                                                 secondStage, unused),
+                                                 sharedMode, secondStage, unused),
                                    y);
             }
             output[ch] = lanes::select (update, y, input[ch]);
