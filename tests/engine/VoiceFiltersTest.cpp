@@ -318,3 +318,26 @@ TEST (VoiceFilter, ResetClearsEveryFilterState)
         EXPECT_EQ (voice.airDampingState[ch], 0.0f);
     }
 }
+
+// Voices of one sound share a filter's model and mode, and the section then takes them without
+// choosing lane by lane; a lane must come out the same, bit for bit, as beside lanes of other
+// shapes.
+TEST (VoiceFilter, SharedShapeMatchesMixedShapes)
+{
+    for (int model = 0; model < 3; ++model)
+        for (int mode = 0; mode < 4; ++mode)
+        {
+            SCOPED_TRACE (testing::Message() << "model " << model << ", mode " << mode);
+            const FilterSettings shared{1200.0f, 0.6f, 0.5f, model, mode, 1};
+            const FilterSettings other{700.0f, 0.3f, 0.2f, (model + 1) % 3, (mode + 1) % 4, 1};
+            FilterLanes alike (std::vector<FilterSettings> (8, shared));
+            FilterLanes mixed ({shared, other, other, other, shared, other, other, other});
+            for (int n = 0; n < 500; ++n)
+            {
+                alike.step ([n] (int) { return testSignal (n, 0); });
+                mixed.step ([n] (int) { return testSignal (n, 0); });
+                for (const auto lane : {0, 4})
+                    ASSERT_EQ (alike.output (lane), mixed.output (lane)) << "sample " << n << ", lane " << lane;
+            }
+        }
+}
