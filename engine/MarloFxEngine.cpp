@@ -4,7 +4,6 @@
 #include "VoiceLanes.h"
 
 #include <array>
-#include <cstring>
 #include <limits>
 
 namespace
@@ -64,13 +63,6 @@ float sanitised (float x)
 }
 
 namespace lanes = VoiceLanes;
-
-bool allLanesSet (lanes::Int4 mask) noexcept
-{
-    std::uint64_t halves[2];
-    std::memcpy (halves, &mask, sizeof (halves));
-    return (halves[0] & halves[1]) == ~std::uint64_t{0};
-}
 
 // The largest |sample| of both channels, non-finite samples counting as zero. Every value
 // compared is a non-negative number, so the order of comparison cannot change the result.
@@ -697,7 +689,7 @@ void MarloFxEngine::processSilence (float* left, float* right, int numSamples, c
             low += lowSteps;
             high += highSteps;
             // frac leaves a value in [0, 1) as it is: only a wrap (or a stray value) needs it.
-            if (!allLanesSet ((low >= 0.0f) & (low < 1.0f) & (high >= 0.0f) & (high < 1.0f)))
+            if (!lanes::allSet ((low >= 0.0f) & (low < 1.0f) & (high >= 0.0f) & (high < 1.0f)))
             {
                 low = lanes::frac (low);
                 high = lanes::frac (high);

@@ -78,24 +78,6 @@ void runAvx2 (VoiceFilterLanes<voiceFilterBankLanes>& bank, int firstLane, float
 
 inline namespace SOLVANE_VOICE_ISA_NAMESPACE
 {
-// Whether any lane of a mask (lanes all bits set or clear) is set; one sign-bit gather where the
-// instruction set has it.
-template <typename Int> inline bool anyLane (Int mask) noexcept
-{
-#if defined(__AVX2__)
-    if constexpr (sizeof (Int) == 32)
-        return _mm256_movemask_ps (reinterpret_cast<__m256> (mask)) != 0;
-#endif
-#if defined(__SSE2__)
-    if constexpr (sizeof (Int) == 16)
-        return _mm_movemask_ps (reinterpret_cast<__m128> (mask)) != 0;
-#endif
-    auto any = mask[0];
-    for (int lane = 1; lane < static_cast<int> (sizeof (Int) / sizeof (mask[0])); ++lane)
-        any |= mask[lane];
-    return any != 0;
-}
-
 // One trapezoidal state-variable stage lane by lane, with integrator gains a1, a2, a3 and damping
 // k; mode 0 (or below) is low pass, 1 band pass, 2 high pass and 3 (or above) notch. The state
 // moves only where update is set.
@@ -151,7 +133,7 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
     {
         const auto update = runs & loadInt (l.runsFilter[filter]);
         // A filter off in every lane keeps its states and passes its input, as the selects would.
-        if (!anyLane (update))
+        if (!lanes::anySet (update))
         {
             output[0] = input[0];
             output[1] = input[1];
@@ -167,11 +149,10 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
         const auto ripple = loadInt (l.ripple[filter]);
         // The voices of one sound share a filter's shape: where every lane does, the stages take
         // it directly rather than select among all of them.
-        const auto sharedMode = anyLane (mode != mode[0]) ? -1 : std::clamp (static_cast<int> (mode[0]), 0, 3);
-        const auto allLanes = [] (Int mask) { return !anyLane (~mask); };
-        const auto plainModel = !anyLane (ladder | ripple);
-        const auto ladderModel = allLanes (ladder);
-        const auto rippleModel = allLanes (ripple) && !anyLane (ladder);
+        const auto sharedMode = lanes::anySet (mode != mode[0]) ? -1 : std::clamp (static_cast<int> (mode[0]), 0, 3);
+        const auto plainModel = !lanes::anySet (ladder | ripple);
+        const auto ladderModel = lanes::allSet (ladder);
+        const auto rippleModel = lanes::allSet (ripple) && !lanes::anySet (ladder);
         for (int ch = 0; ch < 2; ++ch)
         {
             const auto cutoffs =
@@ -182,7 +163,7 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
             Float a1, a2, a3;
             VoiceFilter::integratorGains (g, k, a1, a2, a3);
             // With no lane driving, the select below would keep every input.
-            const auto driven = anyLane (drives)
+            const auto driven = lanes::anySet (drives)
                                     ? lanes::select (drives, lanes::tanh (input[ch] * driveGain) / driveNormaliser, input[ch])
                                     : input[ch];
             Float ic2eqAfter;
@@ -196,7 +177,7 @@ inline void run (VoiceFilterLanes<laneCount>& l, int firstLane, float maxCutoff,
                 y = lanes::select (ladder, 0.88f * y + 0.12f * ic2eqAfter,
                                    lanes::select (ripple, 0.86f * y + 0.14f * (driven - ic2eqAfter), y));
             // Stage B only where a lane has it; the others take stage A's output.
-            if (anyLane (secondStage))
+            if (lanes::anySet (secondStage))
             {
                 Float unused;
                 y = lanes::select (secondStage,

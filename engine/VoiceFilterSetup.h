@@ -110,7 +110,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     Float v[Setup::glideCount];
     for (int g = 0; g < Setup::glideCount; ++g)
         v[g] = load (s.value[g]);
-    if (VoiceFilterSection::anyLane (sounding & ~loadInt (s.settled)))
+    if (VoiceLanes::anySet (sounding & ~loadInt (s.settled)))
     {
         const auto c = load (s.coefficient);
         for (int g = 0; g < Setup::glideCount; ++g)
@@ -130,7 +130,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     store (bank.runs, runs);
     store (bank.output[0], load (bank.tone[0]));
     store (bank.output[1], load (bank.tone[1]));
-    if (!VoiceFilterSection::anyLane (runs))
+    if (!VoiceLanes::anySet (runs))
         return false;
 
     // Each filter's stage settings as VoiceFilter::makeStageSettings gives them.
@@ -156,7 +156,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     const auto curveHit = loadInt (s.curveKnown) & (level == load (s.curveLevel)) & (curve == load (s.curveCurve));
     const Int curveMiss = runs & ~curveHit;
     store (s.curveMiss, curveMiss);
-    if (VoiceFilterSection::anyLane (curveMiss | loadInt (s.tanhMiss[0]) | loadInt (s.tanhMiss[1])))
+    if (VoiceLanes::anySet (curveMiss | loadInt (s.tanhMiss[0]) | loadInt (s.tanhMiss[1])))
         refreshCaches (s, bank, f, lanes::widthOf<Float>);
 
     for (int filter = 0; filter < 2; ++filter)

@@ -5,6 +5,8 @@
 
 #if defined(__AVX2__)
 #include <immintrin.h>
+#elif defined(__SSE2__)
+#include <emmintrin.h>
 #endif
 
 // Four- and eight-lane single-precision arithmetic for the voice's per-player and
@@ -96,22 +98,33 @@ template <typename V, typename = IntOf<V>> inline V clamp (V v, float lo, float 
     return max (splat<V> (lo), min (v, splat<V> (hi)));
 }
 
-template <typename V> inline bool allEqual (V a, V b) noexcept
+// Whether any lane of a mask (a comparison result: lanes all bits set or clear) is set; one
+// sign-bit gather where the instruction set has it.
+template <typename Mask> inline bool anySet (Mask mask) noexcept
 {
-    const auto same = a == b;
-    auto all = same[0];
-    for (int lane = 1; lane < widthOf<V>; ++lane)
-        all &= same[lane];
-    return all != 0;
+#if defined(__AVX2__)
+    if constexpr (sizeof (Mask) == 32)
+        return _mm256_movemask_ps (reinterpret_cast<__m256> (mask)) != 0;
+#endif
+#if defined(__SSE2__)
+    if constexpr (sizeof (Mask) == 16)
+        return _mm_movemask_ps (reinterpret_cast<__m128> (mask)) != 0;
+#endif
+    auto any = mask[0];
+    for (int lane = 1; lane < static_cast<int> (sizeof (Mask) / sizeof (mask[0])); ++lane)
+        any |= mask[lane];
+    return any != 0;
 }
 
-// Whether every lane of a comparison result is set.
+// Whether every lane of a mask is set.
 template <typename Mask> inline bool allSet (Mask mask) noexcept
 {
-    auto all = mask[0];
-    for (int lane = 1; lane < static_cast<int> (sizeof (Mask) / sizeof (mask[0])); ++lane)
-        all &= mask[lane];
-    return all != 0;
+    return !anySet (~mask);
+}
+
+template <typename V> inline bool allEqual (V a, V b) noexcept
+{
+    return allSet (a == b);
 }
 
 template <typename V, typename = IntOf<V>> inline V abs (V v) noexcept
