@@ -20,13 +20,12 @@ __attribute__ ((flatten)) void VoicePlayers::renderRangeAvx2 (SolvaneVoice& v, c
                                                               const VoicePlayerFactors* factors, int count, float* left,
                                                               float* right) noexcept
 {
-    // Up to four sounding players fill half a vector: four lanes then do the same work with
-    // half the table reads.
+    // Up to four sounding players fill half a vector; two samples side by side fill it whole.
     auto mostRendered = 0;
     for (int s = 0; s < count; ++s)
         mostRendered = std::max (mostRendered, factors[s].rendered);
     if (mostRendered <= 4)
-        renderRange<VoiceLanes::Float4> (v, table, factors, count, left, right);
+        renderRange<VoiceLanes::Float8, 2> (v, table, factors, count, left, right);
     else
         renderRange<VoiceLanes::Float8> (v, table, factors, count, left, right);
 }

@@ -54,12 +54,14 @@ template <> struct Traits<Float8>
 template <typename V> using IntOf = typename Traits<V>::Int;
 template <typename V> constexpr int widthOf = Traits<V>::width;
 
+// Written as one initialiser so that the compiler always sees a broadcast; filled lane by lane,
+// it was at times left as that many inserts.
 template <typename V = Float4> inline V splat (float x) noexcept
 {
-    V v;
-    for (int lane = 0; lane < widthOf<V>; ++lane)
-        v[lane] = x;
-    return v;
+    if constexpr (widthOf<V> == 8)
+        return V{x, x, x, x, x, x, x, x};
+    else
+        return V{x, x, x, x};
 }
 
 template <typename V = Float4, typename Element = float> inline V load (const Element* source) noexcept

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <type_traits>
 #include <utility>
 
 // The per-sample values of a voice that all its players share: envelope factors, the glided
@@ -110,24 +111,82 @@ inline void addInPlayerOrder (VoiceLanes::Float4& sums, VoiceLanes::Float8 left,
     addInPlayerOrder (sums, __builtin_shufflevector (left, left, 4, 5, 6, 7), __builtin_shufflevector (right, right, 4, 5, 6, 7));
 }
 
+// How renderRange lays players and samples over a vector's lanes: rowsPerVector samples side by
+// side, each a Row of one lane per player. With one sample a vector, a Row is the vector itself;
+// with two, each half of an eight-lane vector holds four players of one sample, so up to four
+// players fill a whole vector with the same per-lane work.
+template <typename V, int rowsPerVector> struct PlayerRows;
+
+template <typename V> struct PlayerRows<V, 1>
+{
+    using Row = V;
+    static V perPlayer (Row row) noexcept { return row; }
+    // The value of each of the vector's samples across its lanes; sample indices past the last
+    // repeat the last sample.
+    template <typename ValueOf> static V perSample (int vector, int, ValueOf valueOf) noexcept
+    {
+        return VoiceLanes::splat<V> (valueOf (vector));
+    }
+    // Whether each of the vector's samples is on: here a single flag.
+    template <typename IsOn> static bool perSampleMask (int vector, int, IsOn isOn) noexcept { return isOn (vector); }
+    static Row row (V vector, int) noexcept { return vector; }
+    static void setRow (V& vector, int, Row row) noexcept { vector = row; }
+};
+
+#if defined(__AVX2__)
+template <> struct PlayerRows<VoiceLanes::Float8, 2>
+{
+    using Row = VoiceLanes::Float4;
+    using V = VoiceLanes::Float8;
+    static V perPlayer (Row row) noexcept { return __builtin_shufflevector (row, row, 0, 1, 2, 3, 0, 1, 2, 3); }
+    template <typename ValueOf> static V perSample (int vector, int count, ValueOf valueOf) noexcept
+    {
+        const auto first = VoiceLanes::splat<Row> (valueOf (2 * vector));
+        const auto second = VoiceLanes::splat<Row> (valueOf (std::min (2 * vector + 1, count - 1)));
+        return __builtin_shufflevector (first, second, 0, 1, 2, 3, 4, 5, 6, 7);
+    }
+    template <typename IsOn> static VoiceLanes::Int8 perSampleMask (int vector, int count, IsOn isOn) noexcept
+    {
+        const auto first = isOn (2 * vector) ? ~VoiceLanes::Int4{} : VoiceLanes::Int4{};
+        const auto second = isOn (std::min (2 * vector + 1, count - 1)) ? ~VoiceLanes::Int4{} : VoiceLanes::Int4{};
+        return __builtin_shufflevector (first, second, 0, 1, 2, 3, 4, 5, 6, 7);
+    }
+    static Row row (V vector, int index) noexcept
+    {
+        return index == 0 ? __builtin_shufflevector (vector, vector, 0, 1, 2, 3)
+                          : __builtin_shufflevector (vector, vector, 4, 5, 6, 7);
+    }
+    static void setRow (V& vector, int index, Row row) noexcept
+    {
+        const auto wide = __builtin_shufflevector (row, row, 0, 1, 2, 3, 0, 1, 2, 3);
+        vector = index == 0 ? __builtin_shufflevector (vector, wide, 8, 9, 10, 11, 4, 5, 6, 7)
+                            : __builtin_shufflevector (vector, wide, 0, 1, 2, 3, 12, 13, 14, 15);
+    }
+};
+#endif
+
 // The players' sums of count samples (at most the source chunk's length), with each sample's
 // factors, into left and right, each scaled by the balance gains of its rendered count. One lane
-// per player in groups of the vector's width (four or eight); a player at or above a sample's
-// rendered count keeps its phase and adds nothing. The values that only the block's settings
-// decide come from v.playerBlockValues. Partial by partial, each lane runs the scalar
-// expressions of one player, with the factors that all players share multiplied together
-// first; the work goes partial by partial over the samples, so what a partial needs is fetched
-// once, and each sample's partials still add up in the same order. The lanes are summed in
-// player order.
-template <typename Float>
+// per player and sample, in rows of the Row's width (four or eight players), rowsPerVector
+// samples to a vector V; a player at or above a sample's rendered count keeps its phase and
+// adds nothing. The values that only the block's settings decide come from v.playerBlockValues.
+// Partial by partial, each lane runs the scalar expressions of one player, with the factors
+// that all players share multiplied together first; the work goes partial by partial over the
+// samples, so what a partial needs is fetched once, and each sample's partials still add up in
+// the same order. The lanes are summed in player order.
+template <typename V, int rowsPerVector = 1>
 inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerFactors* factors, int count, float* left,
                          float* right) noexcept
 {
     namespace lanes = VoiceLanes;
-    constexpr int width = lanes::widthOf<Float>;
+    using Rows = PlayerRows<V, rowsPerVector>;
+    using Row = typename Rows::Row;
+    constexpr int width = lanes::widthOf<Row>;
     constexpr int groupCount = SolvaneVoice::maxPlayers / width;
     constexpr int rows = SolvaneVoice::sourceChunkLength;
+    static_assert (rows % rowsPerVector == 0);
     count = std::clamp (count, 0, rows);
+    const auto vectors = (count + rowsPerVector - 1) / rowsPerVector;
 
     // The groups that the range's largest rendered count needs; a group above a sample's own
     // count keeps its phases and adds -0 at that sample.
@@ -141,19 +200,24 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     const auto t = v.inharmonicity * v.inharmonicity;
     const auto& b = v.playerBlockValues;
 
-    Float fi[groupCount]{};
+    Row fi[groupCount]{};
     for (int g = 0; g < groupCount; ++g)
         for (int lane = 0; lane < width; ++lane)
             fi[g][lane] = static_cast<float> (g * width + lane);
+    const auto perPlayer = [] (const float* values) { return Rows::perPlayer (lanes::load<Row> (values)); };
+    const auto perSample = [count] (int vector, auto valueOf) { return Rows::perSample (vector, count, valueOf); };
+    const auto perSampleFactor = [&perSample, factors] (int vector, auto valueOf)
+    { return perSample (vector, [factors, &valueOf] (int s) { return valueOf (factors[s]); }); };
 
     float phaseB[rows];
-    Float q[rows][groupCount];
-    Float sum[rows][groupCount];
+    V phaseBs[rows / rowsPerVector];
+    V q[rows / rowsPerVector][groupCount];
+    V sum[rows / rowsPerVector][groupCount];
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
-        const auto inc = lanes::load<Float> (v.playerPhaseIncrement + first);
-        const auto start = lanes::load<Float> (v.playerPhase + first);
+        const auto inc = lanes::load<Row> (v.playerPhaseIncrement + first);
+        const auto start = lanes::load<Row> (v.playerPhase + first);
         // Each phase steps from the last, so the wrap sits in a chain through the range. A phase
         // below 1 stepping by less than 1 stays below 2, where taking 1 off is exactly frac;
         // should a lane ever leave that range, the range is stepped again with frac itself.
@@ -164,45 +228,80 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             {
                 const auto p = wrap (phase + inc);
                 phase = lanes::select (fi[g] < static_cast<float> (factors[s].rendered), p, phase);
-                q[s][g] = p * steps;
+                Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector, p * steps);
             }
             return phase;
         };
         auto inRange = fi[g] == fi[g];
         auto phase = stepAll (
-            [&inRange] (Float stepped)
+            [&inRange] (Row stepped)
             {
                 inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
                 return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
             });
         if (!lanes::allSet (inRange))
-            phase = stepAll ([] (Float stepped) { return lanes::frac (stepped); });
+            phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); });
         lanes::store (v.playerPhase + first, phase);
+        // A vector's rows past the last sample repeat it; what they render is never used.
+        for (int s = count; s < vectors * rowsPerVector; ++s)
+            Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector,
+                          Rows::row (q[(count - 1) / rowsPerVector][g], (count - 1) % rowsPerVector));
     }
     for (int s = 0; s < count; ++s)
         phaseB[s] = factors[s].phaseB * steps;
+    for (int k = 0; k < vectors; ++k)
+        phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
 
     // Core partials.
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
-        const auto r2 = lanes::load<Float> (b.partial2Ratio + first);
-        const auto r3 = lanes::load<Float> (b.partial3Ratio + first);
-        const auto balance2 = lanes::load<Float> (b.partial2Balance + first);
-        const auto balance3 = lanes::load<Float> (b.partial3Balance + first);
-        for (int s = 0; s < count; ++s)
+        const auto r2 = perPlayer (b.partial2Ratio + first);
+        const auto r3 = perPlayer (b.partial3Ratio + first);
+        const auto balance2 = perPlayer (b.partial2Balance + first);
+        const auto balance3 = perPlayer (b.partial3Balance + first);
+        for (int k = 0; k < vectors; ++k)
         {
-            const auto& f = factors[s];
-            const auto spectralSecond = 1.0f + 0.48f * (f.spectral - 1.0f);
-            const auto fundamentalGain = v.fundamentalWeight * v.fundamental * f.bodyFundamental;
-            const auto partial2Gain = f.partial2Weight * v.partial2Layer * f.bodyPartials * f.gestureFactor * spectralSecond;
-            const auto partial3Gain = f.partial3Weight * v.partial3Layer * f.bodyPartials * f.gestureFactor * f.spectral;
-            const auto x = q[s][g];
-            sum[s][g] = lanes::sineAtPosition (table, x) * fundamentalGain +
+            const auto fundamentalGain =
+                perSampleFactor (k, [&v] (const auto& f) { return v.fundamentalWeight * v.fundamental * f.bodyFundamental; });
+            const auto partial2Gain = perSampleFactor (k,
+                                                       [&v] (const auto& f)
+                                                       {
+                                                           const auto spectralSecond = 1.0f + 0.48f * (f.spectral - 1.0f);
+                                                           return f.partial2Weight * v.partial2Layer * f.bodyPartials *
+                                                                  f.gestureFactor * spectralSecond;
+                                                       });
+            const auto partial3Gain =
+                perSampleFactor (k, [&v] (const auto& f)
+                                 { return f.partial3Weight * v.partial3Layer * f.bodyPartials * f.gestureFactor * f.spectral; });
+            const auto x = q[k][g];
+            sum[k][g] = lanes::sineAtPosition (table, x) * fundamentalGain +
                         lanes::sineAtPosition (table, r2 * x) * (balance2 * partial2Gain) +
                         lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
         }
     }
+
+    // Adds a partial's contribution at the samples where it is on and leaves the others' sums
+    // as they are.
+    const auto anyOn = [] (auto on)
+    {
+        if constexpr (std::is_same_v<decltype (on), bool>)
+            return on;
+        else
+            return lanes::anySet (on);
+    };
+    const auto addWhereOn = [] (V& total, V contribution, auto on)
+    {
+        if constexpr (std::is_same_v<decltype (on), bool>)
+        {
+            total += contribution;
+        }
+        else
+        {
+            const auto added = total + contribution;
+            total = lanes::allSet (on) ? added : lanes::select (on, added, total);
+        }
+    };
 
     // One optional partial at phase ratio x p + (step x player + offsetScale x phaseB), at the
     // samples where it is on; a material's partial fades out near half the rate by its
@@ -212,17 +311,17 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     {
         for (int g = 0; g < groups; ++g)
         {
-            const auto stepOffset = (step * fi[g]) * steps;
-            const auto fades = fade != nullptr ? lanes::load<Float> (fade + g * width) : lanes::splat<Float> (1.0f);
-            for (int s = 0; s < count; ++s)
+            const auto stepOffset = Rows::perPlayer ((step * fi[g]) * steps);
+            const auto fades = fade != nullptr ? perPlayer (fade + g * width) : lanes::splat<V> (1.0f);
+            for (int k = 0; k < vectors; ++k)
             {
-                const auto& f = factors[s];
-                if (!isOn (f))
+                const auto on = Rows::perSampleMask (k, count, [factors, &isOn] (int s) { return isOn (factors[s]); });
+                if (!anyOn (on))
                     continue;
-                auto x = lanes::sineAtPosition (table, ratio * q[s][g] + (stepOffset + offsetScale * phaseB[s]));
+                auto x = lanes::sineAtPosition (table, ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
                 if (fade != nullptr)
                     x *= fades;
-                sum[s][g] += x * amplitudeOf (f);
+                addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
             }
         }
     };
@@ -265,13 +364,14 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto ratio1 = 7.97f + 0.075f * t;
         const auto ratio2 = 11.09f + 0.125f * t;
         for (int g = 0; g < groups; ++g)
-            for (int s = 0; s < count; ++s)
+            for (int k = 0; k < vectors; ++k)
             {
-                const auto amplitude = v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * factors[s].spectral;
-                const auto offset1 = 0.27f * phaseB[s];
-                const auto offset2 = -0.18f * phaseB[s];
-                sum[s][g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[s][g] + offset1) +
-                              0.36f * lanes::sineAtPosition (table, ratio2 * q[s][g] + offset2)) *
+                const auto amplitude = perSampleFactor (
+                    k, [&v] (const auto& f) { return v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * f.spectral; });
+                const auto offset1 = 0.27f * phaseBs[k];
+                const auto offset2 = -0.18f * phaseBs[k];
+                sum[k][g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[k][g] + offset1) +
+                              0.36f * lanes::sineAtPosition (table, ratio2 * q[k][g] + offset2)) *
                              amplitude;
             }
     }
@@ -283,14 +383,14 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         for (int g = 0; g < groups; ++g)
         {
             const auto first = g * width;
-            const auto rate = lanes::load<Float> (b.bowPhaseRate + first);
-            const auto ratio = lanes::load<Float> (b.bowRatio + first);
-            const auto weight = lanes::load<Float> (b.bowWeight + first);
-            for (int s = 0; s < count; ++s)
+            const auto rate = perPlayer (b.bowPhaseRate + first);
+            const auto ratio = perPlayer (b.bowRatio + first);
+            const auto weight = perPlayer (b.bowWeight + first);
+            for (int k = 0; k < vectors; ++k)
             {
-                const auto amplitude = bowAmount * factors[s].m1;
-                const auto x = lanes::sineAtPosition (table, rate * phaseB[s] + ratio * q[s][g] * speed);
-                sum[s][g] += x * weight * amplitude;
+                const auto amplitude = perSampleFactor (k, [bowAmount] (const auto& f) { return bowAmount * f.m1; });
+                const auto x = lanes::sineAtPosition (table, rate * phaseBs[k] + ratio * q[k][g] * speed);
+                sum[k][g] += x * weight * amplitude;
             }
         }
     }
@@ -299,35 +399,42 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto offsetScale = 2.0f + 3.0f * v.bowSpeed;
         for (int g = 0; g < groups; ++g)
         {
-            const auto ratio = lanes::load<Float> (b.scrapeRatio + g * width);
-            for (int s = 0; s < count; ++s)
+            const auto ratio = perPlayer (b.scrapeRatio + g * width);
+            for (int k = 0; k < vectors; ++k)
             {
-                const auto amplitude = v.scrape * (0.026f + 0.064f * v.friction) * factors[s].m1;
-                sum[s][g] += lanes::sineAtPosition (table, ratio * q[s][g] + offsetScale * phaseB[s]) * amplitude;
+                const auto amplitude =
+                    perSampleFactor (k, [&v] (const auto& f) { return v.scrape * (0.026f + 0.064f * v.friction) * f.m1; });
+                sum[k][g] += lanes::sineAtPosition (table, ratio * q[k][g] + offsetScale * phaseBs[k]) * amplitude;
             }
         }
     }
     for (int g = 0; g < groups; ++g)
     {
-        const auto ratio = lanes::load<Float> (b.grainRatio + g * width);
-        const auto rate = lanes::load<Float> (b.grainPhaseRate + g * width);
-        for (int s = 0; s < count; ++s)
+        const auto ratio = perPlayer (b.grainRatio + g * width);
+        const auto rate = perPlayer (b.grainPhaseRate + g * width);
+        for (int k = 0; k < vectors; ++k)
         {
-            const auto& f = factors[s];
-            if (!(v.grain > 0.00001f || f.shapeGrain > 0.00001f))
+            const auto on = Rows::perSampleMask (
+                k, count, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
+            if (!anyOn (on))
                 continue;
-            const auto amplitude = v.grain * (0.018f + 0.04f * v.edge) * f.m1 +
-                                   f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * f.spectral;
-            sum[s][g] += lanes::sineAtPosition (table, ratio * q[s][g] - rate * phaseB[s]) * amplitude;
+            const auto amplitude =
+                perSampleFactor (k,
+                                 [&v] (const auto& f)
+                                 {
+                                     return v.grain * (0.018f + 0.04f * v.edge) * f.m1 +
+                                            f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * f.spectral;
+                                 });
+            addWhereOn (sum[k][g], lanes::sineAtPosition (table, ratio * q[k][g] - rate * phaseBs[k]) * amplitude, on);
         }
     }
     if (v.drive > 0.000001f)
     {
         const auto driveAmount = 1.0f + 4.2f * v.drive;
         const auto normaliser = 1.0f / v.driveTanh.get (driveAmount, [] (float x) { return std::tanh (x); });
-        for (int s = 0; s < count; ++s)
+        for (int k = 0; k < vectors; ++k)
             for (int g = 0; g < groups; ++g)
-                sum[s][g] = lanes::tanh (driveAmount * sum[s][g]) * normaliser;
+                sum[k][g] = lanes::tanh (driveAmount * sum[k][g]) * normaliser;
     }
     {
         const auto weight = v.gesturePosition == strikePosition ? 0.22f : v.gesturePosition == hybridPosition ? 0.1f : 0.035f;
@@ -341,7 +448,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto& f = factors[s];
         const auto rendered = f.rendered;
 
-        Float motionOffset[groupCount]{};
+        Row motionOffset[groupCount]{};
         auto motionMean = 0.0f;
         if (v.motionDepth > 0.000001f)
         {
@@ -365,13 +472,13 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             for (int g = 0; g < groupCount; ++g)
             {
                 const auto first = g * width;
-                const auto ramp = level > 0.00001f ? lanes::clamp ((level - lanes::load<Float> (b.entryThreshold + first)) /
-                                                                       lanes::load<Float> (b.entryRampLength + first),
+                const auto ramp = level > 0.00001f ? lanes::clamp ((level - lanes::load<Row> (b.entryThreshold + first)) /
+                                                                       lanes::load<Row> (b.entryRampLength + first),
                                                                    0.0f, 1.0f) /
                                                          level
-                                                   : lanes::splat<Float> (0.0f);
+                                                   : lanes::splat<Row> (0.0f);
                 lanes::store (amplitudes.amplitude + first,
-                              ramp * lanes::load<Float> (v.playerLevel + first) * lanes::load<Float> (b.depthGain + first));
+                              ramp * lanes::load<Row> (v.playerLevel + first) * lanes::load<Row> (b.depthGain + first));
             }
         }
 
@@ -381,9 +488,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         for (int g = 0; g < groups; ++g)
         {
             const auto first = g * width;
-            const auto amp = lanes::load<Float> (amplitudes.amplitude + first);
+            const auto amp = lanes::load<Row> (amplitudes.amplitude + first);
 
-            const auto pan = lanes::clamp (lanes::load<Float> (v.playerPan + first) + v.panOffsetByCount[rendered] +
+            const auto pan = lanes::clamp (lanes::load<Row> (v.playerPan + first) + v.panOffsetByCount[rendered] +
                                                (motionOffset[g] - motionMean),
                                            0.0f, 1.0f);
             auto& gains = v.panGains;
@@ -391,7 +498,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             auto known = true;
             for (int flag = g * flagsPerGroup; flag < (g + 1) * flagsPerGroup; ++flag)
                 known = known && gains.known[flag];
-            if (!known || !lanes::allEqual (pan, lanes::load<Float> (gains.pan + first)))
+            if (!known || !lanes::allEqual (pan, lanes::load<Row> (gains.pan + first)))
             {
                 for (int flag = g * flagsPerGroup; flag < (g + 1) * flagsPerGroup; ++flag)
                     gains.known[flag] = true;
@@ -400,12 +507,12 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                 lanes::store (gains.right + first, lanes::sineAtPosition (table, pan * (0.25f * steps)));
             }
 
-            const auto signal = amp * sum[s][g];
+            const auto signal = amp * Rows::row (sum[s / rowsPerVector][g], s % rowsPerVector);
             const auto rendering = fi[g] < static_cast<float> (rendered);
             const auto contributionLeft =
-                lanes::select (rendering, signal * lanes::load<Float> (gains.left + first), lanes::splat<Float> (-0.0f));
+                lanes::select (rendering, signal * lanes::load<Row> (gains.left + first), lanes::splat<Row> (-0.0f));
             const auto contributionRight =
-                lanes::select (rendering, signal * lanes::load<Float> (gains.right + first), lanes::splat<Float> (-0.0f));
+                lanes::select (rendering, signal * lanes::load<Row> (gains.right + first), lanes::splat<Row> (-0.0f));
             addInPlayerOrder (sums, contributionLeft, contributionRight);
         }
         left[s] = sums[0] * v.gainLeftByCount[rendered];
