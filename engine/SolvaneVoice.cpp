@@ -554,6 +554,8 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
     // before only in its transient, its two phases and the tremolo; the rest of the chunk then
     // copies what stays, with what moves kept in locals for the run.
     auto steady = false;
+    // Targets hold through the chunk, so glides settled at its start stay where they are.
+    const auto settledGlides = glidesSettled();
     auto swellBump = 1.0f;
     auto sounding = 0;
     for (; sounding < count; ++sounding)
@@ -631,16 +633,19 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         const auto transient = transientLevel * transientDecay;
         transientLevel = transient;
 
-        const auto c = smoothingCoefficient;
-        glide (wood, woodTarget, c);
-        glide (glass, glassTarget, c);
-        glide (metal, metalTarget, c);
-        glide (crystal, crystalTarget, c);
-        glide (shapeGrain, shapeGrainTarget, c);
-        glide (shapeEdge, shapeEdgeTarget, c);
-        glide (partial2Weight, partial2WeightTarget, c);
-        glide (partial3Weight, partial3WeightTarget, c);
-        glide (toneCoefficient, toneCoefficientTarget, c);
+        if (!settledGlides)
+        {
+            const auto c = smoothingCoefficient;
+            glide (wood, woodTarget, c);
+            glide (glass, glassTarget, c);
+            glide (metal, metalTarget, c);
+            glide (crystal, crystalTarget, c);
+            glide (shapeGrain, shapeGrainTarget, c);
+            glide (shapeEdge, shapeEdgeTarget, c);
+            glide (partial2Weight, partial2WeightTarget, c);
+            glide (partial3Weight, partial3WeightTarget, c);
+            glide (toneCoefficient, toneCoefficientTarget, c);
+        }
 
         pulsePhase = frac (pulsePhase + pulsePhaseIncrement);
         motionPhase = frac (motionPhase + motionPhaseIncrement);
@@ -716,11 +721,16 @@ bool SolvaneVoice::isSteady() const noexcept
 {
     const auto holds = [] (const AuxiliaryEnvelope& envelope)
     { return envelope.stage == VoiceEnvelope::sustain || envelope.stage == VoiceEnvelope::idle; };
+    return ampStage == VoiceEnvelope::sustain && holds (gestureEnvelope) && holds (bodyEnvelope) && holds (spectralEnvelope) &&
+           holds (filterEnvelope) && glidesSettled();
+}
+
+bool SolvaneVoice::glidesSettled() const noexcept
+{
     // A glide has settled where one more step leaves its value where it is.
     const auto c = smoothingCoefficient;
     const auto settled = [c] (float value, float target) { return value + c * (target - value) == value; };
-    return ampStage == VoiceEnvelope::sustain && holds (gestureEnvelope) && holds (bodyEnvelope) && holds (spectralEnvelope) &&
-           holds (filterEnvelope) && settled (wood, woodTarget) && settled (glass, glassTarget) && settled (metal, metalTarget) &&
+    return settled (wood, woodTarget) && settled (glass, glassTarget) && settled (metal, metalTarget) &&
            settled (crystal, crystalTarget) && settled (shapeGrain, shapeGrainTarget) && settled (shapeEdge, shapeEdgeTarget) &&
            settled (partial2Weight, partial2WeightTarget) && settled (partial3Weight, partial3WeightTarget) &&
            settled (toneCoefficient, toneCoefficientTarget);

@@ -369,6 +369,7 @@ struct SolvaneVoice
     // Whether every envelope holds its level and every glide has settled, so that the source
     // stage's next samples differ only in what moves by itself.
     bool isSteady() const noexcept;
+    bool glidesSettled() const noexcept;
 
     // Both for one sample: false where render returns (0, 0) there (an idle voice, or one whose
     // release has just ended). setFilterInputs then hands the sample's filter input, envelope
