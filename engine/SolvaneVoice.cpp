@@ -553,6 +553,13 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
     // Once every envelope holds and every glide has settled, a sample differs from the one
     // before only in its transient, its two phases and the tremolo; the rest of the chunk then
     // copies what stays, with what moves kept in locals for the run.
+    // How far the note's velocity scales each envelope's depth, by the envelope's sensitivity.
+    const auto velocityFactor = [this] (float sensitivity)
+    { return std::clamp (1.0f + 2.0f * (velocity - 0.5f) * (sensitivity - 0.5f), 0.35f, 1.65f); };
+    const auto gestureVelocityFactor = velocityFactor (gestureEnvelopeVelocity);
+    const auto bodyVelocityFactor = velocityFactor (bodyEnvelopeVelocity);
+    const auto spectralVelocityFactor = velocityFactor (spectralEnvelopeVelocity);
+
     auto steady = false;
     // Targets hold through the chunk, so glides settled at its start stay where they are.
     const auto settledGlides = glidesSettled();
@@ -616,18 +623,16 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         const auto spectralLevel = spectralEnvelope.advance();
         const auto filterLevel = filterEnvelope.advance();
 
-        const auto envelopeMultiplier = [this] (float level, float amount, float sensitivity)
+        const auto envelopeMultiplier = [] (float level, float amount, float velocityFactor)
         {
             const auto x = 2.0f * level - 1.0f;
-            const auto vf = std::clamp (1.0f + 2.0f * (velocity - 0.5f) * (sensitivity - 0.5f), 0.35f, 1.65f);
-            return std::clamp (1.0f + 0.76f * x * amount * vf, 0.12f, 1.88f);
+            return std::clamp (1.0f + 0.76f * x * amount * velocityFactor, 0.12f, 1.88f);
         };
         const auto m1 =
-            gestureEnvelopeActive ? envelopeMultiplier (gestureLevel, gestureEnvelopeAmount, gestureEnvelopeVelocity) : 1.0f;
-        const auto m2 =
-            bodyEnvelopeActive ? envelopeMultiplier (bodyLevel, bodyEnvelopeAmount, bodyEnvelopeVelocity) - 1.0f : 0.0f;
+            gestureEnvelopeActive ? envelopeMultiplier (gestureLevel, gestureEnvelopeAmount, gestureVelocityFactor) : 1.0f;
+        const auto m2 = bodyEnvelopeActive ? envelopeMultiplier (bodyLevel, bodyEnvelopeAmount, bodyVelocityFactor) - 1.0f : 0.0f;
         const auto m3 = spectralEnvelopeActive
-                            ? envelopeMultiplier (spectralLevel, spectralEnvelopeAmount, spectralEnvelopeVelocity) - 1.0f
+                            ? envelopeMultiplier (spectralLevel, spectralEnvelopeAmount, spectralVelocityFactor) - 1.0f
                             : 0.0f;
 
         const auto transient = transientLevel * transientDecay;
