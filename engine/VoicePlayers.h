@@ -213,54 +213,21 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     V phaseBs[rows / rowsPerVector];
     V q[rows / rowsPerVector][groupCount];
     V sum[rows / rowsPerVector][groupCount];
+    // Phases and core partials, group by group. Each phase steps from the last, so the wrap sits
+    // in a chain through the range; each vector's core partials are worked out as soon as its
+    // phases are known, so that their table reads run alongside the chain. A phase below 1
+    // stepping by less than 1 stays below 2, where taking 1 off is exactly frac; should a lane
+    // ever leave that range, the range is stepped again with frac itself.
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
         const auto inc = lanes::load<Row> (v.playerPhaseIncrement + first);
         const auto start = lanes::load<Row> (v.playerPhase + first);
-        // Each phase steps from the last, so the wrap sits in a chain through the range. A phase
-        // below 1 stepping by less than 1 stays below 2, where taking 1 off is exactly frac;
-        // should a lane ever leave that range, the range is stepped again with frac itself.
-        const auto stepAll = [&] (auto wrap)
-        {
-            auto phase = start;
-            for (int s = 0; s < count; ++s)
-            {
-                const auto p = wrap (phase + inc);
-                phase = lanes::select (fi[g] < static_cast<float> (factors[s].rendered), p, phase);
-                Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector, p * steps);
-            }
-            return phase;
-        };
-        auto inRange = fi[g] == fi[g];
-        auto phase = stepAll (
-            [&inRange] (Row stepped)
-            {
-                inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
-                return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
-            });
-        if (!lanes::allSet (inRange))
-            phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); });
-        lanes::store (v.playerPhase + first, phase);
-        // A vector's rows past the last sample repeat it; what they render is never used.
-        for (int s = count; s < vectors * rowsPerVector; ++s)
-            Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector,
-                          Rows::row (q[(count - 1) / rowsPerVector][g], (count - 1) % rowsPerVector));
-    }
-    for (int s = 0; s < count; ++s)
-        phaseB[s] = factors[s].phaseB * steps;
-    for (int k = 0; k < vectors; ++k)
-        phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
-
-    // Core partials.
-    for (int g = 0; g < groups; ++g)
-    {
-        const auto first = g * width;
         const auto r2 = perPlayer (b.partial2Ratio + first);
         const auto r3 = perPlayer (b.partial3Ratio + first);
         const auto balance2 = perPlayer (b.partial2Balance + first);
         const auto balance3 = perPlayer (b.partial3Balance + first);
-        for (int k = 0; k < vectors; ++k)
+        const auto corePartials = [&] (int k)
         {
             const auto fundamentalGain =
                 perSampleFactor (k, [&v] (const auto& f) { return v.fundamentalWeight * v.fundamental * f.bodyFundamental; });
@@ -278,8 +245,50 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             sum[k][g] = lanes::sineAtPosition (table, x) * fundamentalGain +
                         lanes::sineAtPosition (table, r2 * x) * (balance2 * partial2Gain) +
                         lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
+        };
+
+        // Steps the range's phases, and hands each vector of them to vectorDone once it is
+        // complete. A vector's rows past the last sample repeat it; what they render is never used.
+        const auto stepAll = [&] (auto wrap, auto vectorDone)
+        {
+            auto phase = start;
+            for (int s = 0; s < count; ++s)
+            {
+                const auto p = wrap (phase + inc);
+                phase = lanes::select (fi[g] < static_cast<float> (factors[s].rendered), p, phase);
+                Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector, p * steps);
+                if (s % rowsPerVector == rowsPerVector - 1)
+                    vectorDone (s / rowsPerVector);
+            }
+            if (count % rowsPerVector != 0)
+            {
+                for (int s = count; s < vectors * rowsPerVector; ++s)
+                    Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector,
+                                  Rows::row (q[(count - 1) / rowsPerVector][g], (count - 1) % rowsPerVector));
+                vectorDone (vectors - 1);
+            }
+            return phase;
+        };
+        auto inRange = fi[g] == fi[g];
+        auto phase = stepAll (
+            [&inRange] (Row stepped)
+            {
+                inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
+                return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
+            },
+            corePartials);
+        if (!lanes::allSet (inRange))
+        {
+            phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); }, [] (int) {});
+            for (int k = 0; k < vectors; ++k)
+                corePartials (k);
         }
+        lanes::store (v.playerPhase + first, phase);
     }
+    for (int s = 0; s < count; ++s)
+        phaseB[s] = factors[s].phaseB * steps;
+    for (int k = 0; k < vectors; ++k)
+        phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
 
     // Adds a partial's contribution at the samples where it is on and leaves the others' sums
     // as they are.
