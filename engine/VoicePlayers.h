@@ -290,8 +290,8 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     for (int k = 0; k < vectors; ++k)
         phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
 
-    // Adds a partial's contribution at the samples where it is on and leaves the others' sums
-    // as they are.
+    // Whether a partial is on at any of a vector's samples; where it is, addWhereOn adds its
+    // contribution at the samples where it is on and leaves the others' sums as they are.
     const auto anyOn = [] (auto on)
     {
         if constexpr (std::is_same_v<decltype (on), bool>)
