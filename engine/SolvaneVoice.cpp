@@ -550,9 +550,6 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         return 1.0f - (0.5f - 0.5f * w) * pulseDepth;
     };
 
-    // Once every envelope holds and every glide has settled, a sample differs from the one
-    // before only in its transient, its two phases and the tremolo; the rest of the chunk then
-    // copies what stays, with what moves kept in locals for the run.
     // How far the note's velocity scales each envelope's depth, by the envelope's sensitivity.
     const auto velocityFactor = [this] (float sensitivity)
     { return std::clamp (1.0f + 2.0f * (velocity - 0.5f) * (sensitivity - 0.5f), 0.35f, 1.65f); };
@@ -560,6 +557,9 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
     const auto bodyVelocityFactor = velocityFactor (bodyEnvelopeVelocity);
     const auto spectralVelocityFactor = velocityFactor (spectralEnvelopeVelocity);
 
+    // Once every envelope holds and every glide has settled, a sample differs from the one
+    // before only in its transient, its two phases and the tremolo; the rest of the chunk then
+    // copies what stays, with what moves kept in locals for the run.
     auto steady = false;
     // Targets hold through the chunk, so glides settled at its start stay where they are.
     const auto settledGlides = glidesSettled();

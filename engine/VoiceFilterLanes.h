@@ -7,10 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 // The filter section of several voices at once, one voice per lane: both filters (stage A, and
 // B for a non-zero slope) on both channels, their routing and mix, the low-focus and air-damping
 // one-poles. Each lane runs the same operations in the same order as one voice's section alone;

@@ -43,6 +43,15 @@ template <typename Value> inline Value depthGain (const SolvaneVoice& voice, Val
                   0.54f, 1.46f);
 }
 
+// The largest rendered count of a range's samples.
+inline int mostRendered (const VoicePlayerFactors* factors, int count) noexcept
+{
+    auto most = 0;
+    for (int s = 0; s < count; ++s)
+        most = std::max (most, factors[s].rendered);
+    return most;
+}
+
 // Fills v.playerBlockValues from the voice's settings, each value by the expression render
 // would otherwise evaluate every sample.
 template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
@@ -190,10 +199,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
 
     // The groups that the range's largest rendered count needs; a group above a sample's own
     // count keeps its phases and adds -0 at that sample.
-    auto mostRendered = 0;
-    for (int s = 0; s < count; ++s)
-        mostRendered = std::max (mostRendered, factors[s].rendered);
-    const auto groups = (mostRendered + width - 1) / width;
+    const auto groups = (mostRendered (factors, count) + width - 1) / width;
 
     // Phases in table steps from here on (see VoiceLanes::sineAtPosition).
     constexpr float steps = 4096.0f;
