@@ -164,7 +164,7 @@ void SolvaneOrvinXAudioProcessorEditor::layOutMainPageControls()
     cpuSaverModeButton.setBounds (882, 32, 94, 27);
     ultraSaverModeButton.setBounds (980, 32, 92, 27);
 
-    visionCore.setBounds (450, 30, 280, 320);
+    visionCore.setBounds (solvane::visionCoreBoundsAround ({450, 30, 280, 320}));
     gestureOrb.setBounds (18, 55, 450, 390);
     fieldOrb.setBounds (712, 55, 450, 390);
 

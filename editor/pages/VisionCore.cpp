@@ -99,11 +99,27 @@ float advanceCorePhase (float phase)
     return phase > phaseWrap ? 0.0f : phase;
 }
 
+juce::Rectangle<int> visionCoreBoundsAround (juce::Rectangle<int> body)
+{
+    return body.expanded (visionCoreOverhangX, visionCoreOverhangY);
+}
+
+juce::Rectangle<int> visionCoreBody (int width, int height)
+{
+    return juce::Rectangle<int> (width, height).reduced (visionCoreOverhangX, visionCoreOverhangY);
+}
+
+juce::Rectangle<float> visionCoreDisc (int width, int height)
+{
+    const auto body = visionCoreBody (width, height);
+    const auto m = static_cast<float> (std::min (body.getWidth(), body.getHeight()) - 24);
+    return centredSquare (body.toFloat().getCentre(), m);
+}
+
 bool visionCoreContains (int width, int height, juce::Point<float> position)
 {
-    const auto m = static_cast<float> (std::min (width, height) - 24);
-    const juce::Point<float> centre (static_cast<float> (width) * 0.5f, static_cast<float> (height) * 0.5f);
-    return centre.getDistanceFrom (position) <= m * 0.5f + hitMargin;
+    const auto disc = visionCoreDisc (width, height);
+    return disc.getCentre().getDistanceFrom (position) <= disc.getWidth() * 0.5f + hitMargin;
 }
 
 VisionCore::VisionCore (SolvaneOrvinXAudioProcessor& processor) : processorRef (processor)
@@ -225,7 +241,7 @@ void VisionCore::setMode (int mode)
 
 void VisionCore::updateValueFromMouse (juce::Point<float> position)
 {
-    const auto offset = position - getLocalBounds().toFloat().getCentre();
+    const auto offset = position - visionCoreBody (getWidth(), getHeight()).toFloat().getCentre();
     if (offset.getDistanceFromOrigin() < modeDeadZone)
         return;
     setMode (coreModeForAngle (pointerAngleDegrees (offset), getModeIndex()));
@@ -265,11 +281,10 @@ bool VisionCore::hitTest (int x, int y)
 
 void VisionCore::resized()
 {
-    const auto w = getWidth();
-    const auto h = getHeight();
-    slider.setBounds (getLocalBounds());
-    captionLabel.setBounds (0, -8, w, 24);
-    modeLabel.setBounds (0, h / 2 - 18, w, 36);
+    const auto body = visionCoreBody (getWidth(), getHeight());
+    slider.setBounds (body);
+    captionLabel.setBounds (body.getX(), body.getY() - visionCoreOverhangY, body.getWidth(), 24);
+    modeLabel.setBounds (body.getX(), body.getY() + body.getHeight() / 2 - 18, body.getWidth(), 36);
 }
 
 void VisionCore::paint (juce::Graphics& g)
@@ -279,10 +294,10 @@ void VisionCore::paint (juce::Graphics& g)
     const auto blend = [&palette, phi] (float f1, float o1, float b, float f2, float o2)
     { return coreBlend (palette, phi, f1, o1, b, f2, o2); };
 
-    const auto m = static_cast<float> (std::min (getWidth(), getHeight()) - 24);
+    const auto core = visionCoreDisc (getWidth(), getHeight());
+    const auto m = core.getWidth();
     const auto R = m * 0.5f;
-    const auto c = getLocalBounds().toFloat().getCentre();
-    const auto core = centredSquare (c, m);
+    const auto c = core.getCentre();
     const auto polar = [c, R] (float rx, float ry, float angle)
     { return c + juce::Point<float> (rx * R * std::cos (angle), ry * R * std::sin (angle)); };
 

@@ -113,6 +113,18 @@ juce::Colour coreBlend (const CorePalette& palette, float phase, float f1, float
 // One 30 Hz step of the animation phase, back to 0 once past 32 pi.
 float advanceCorePhase (float phase);
 
-// Whether a point of a w x h selector lies within its circle.
+// The glow reaches 4 past the sides of the selector's body and the caption rises 8 above it: the
+// component is its body grown by these on every side, so that neither is cut.
+constexpr int visionCoreOverhangX = 4;
+constexpr int visionCoreOverhangY = 8;
+juce::Rectangle<int> visionCoreBoundsAround (juce::Rectangle<int> body);
+
+// The body inside a w x h selector component.
+juce::Rectangle<int> visionCoreBody (int width, int height);
+
+// The disc of a w x h selector component: min(body w, body h) - 24 wide, centred in the body.
+juce::Rectangle<float> visionCoreDisc (int width, int height);
+
+// Whether a point of a w x h selector component lies within its circle.
 bool visionCoreContains (int width, int height, juce::Point<float> position);
 } // namespace solvane

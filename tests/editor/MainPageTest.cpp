@@ -145,7 +145,7 @@ TEST_F (MainPage, EveryControlStandsAtItsDesignBounds)
         {&Access::optimalModeButton (e()), {800, 32, 78, 27}},
         {&Access::cpuSaverModeButton (e()), {882, 32, 94, 27}},
         {&Access::ultraSaverModeButton (e()), {980, 32, 92, 27}},
-        {&Access::visionCore (e()), {450, 30, 280, 320}},
+        {&Access::visionCore (e()), {446, 22, 288, 336}}, // its 280 x 320 body at (450, 30) with the overhang
         {&Access::gestureOrb (e()), {18, 55, 450, 390}},
         {&Access::fieldOrb (e()), {712, 55, 450, 390}},
         {knobs[0], {256, 430, 80, 100}}, // DYNAMICS

@@ -139,13 +139,52 @@ TEST_F (VisionCoreTest, WheelStepsAndLeavesTheEndsUntouched)
 
 TEST_F (VisionCoreTest, TakesClicksOnlyInsideItsCircle)
 {
-    // 280 x 320: m = 256, so the circle's radius is 128 + 8 around (140, 160).
-    ASSERT_EQ (core().getBounds(), juce::Rectangle<int> (450, 30, 280, 320));
-    EXPECT_TRUE (core().hitTest (140 + 136, 160));
-    EXPECT_FALSE (core().hitTest (140 + 137, 160));
-    EXPECT_TRUE (core().hitTest (140, 160 + 136));
-    EXPECT_FALSE (core().hitTest (140, 160 - 137));
-    EXPECT_FALSE (core().hitTest (3, 3));
+    // A 280 x 320 body: m = 256, so the circle's radius is 128 + 8 around the body's centre.
+    ASSERT_EQ (core().getBounds(), solvane::visionCoreBoundsAround ({450, 30, 280, 320}));
+    const auto body = solvane::visionCoreBody (core().getWidth(), core().getHeight());
+    const auto cx = body.getX() + 140, cy = body.getY() + 160;
+    EXPECT_TRUE (core().hitTest (cx + 136, cy));
+    EXPECT_FALSE (core().hitTest (cx + 137, cy));
+    EXPECT_TRUE (core().hitTest (cx, cy + 136));
+    EXPECT_FALSE (core().hitTest (cx, cy - 137));
+    EXPECT_FALSE (core().hitTest (body.getX() + 3, body.getY() + 3));
+    EXPECT_FALSE (core().hitTest (1, 1));
+}
+
+TEST_F (VisionCoreTest, DrawsItsCaptionAndGlowWhole)
+{
+    // The caption is placed 8 above the body's top and the glow, m + 32 = 288 wide, spills 4
+    // past the 280-wide body's sides: the selector's own picture holds both uncut.
+    const auto body = solvane::visionCoreBody (core().getWidth(), core().getHeight());
+    const auto disc = solvane::visionCoreDisc (core().getWidth(), core().getHeight());
+    const auto image = PixelProbe (core()).getImage();
+    const auto inked = [&image] (int x, int y, int alpha) { return image.getPixelAt (x, y).getAlpha() > alpha; };
+
+    // The caption's first row of ink rises above the body and has a clear row over it.
+    int captionTop = -1;
+    for (int y = 0; y < body.getY() + 8 && captionTop < 0; ++y)
+        for (int x = body.getX() + 70; x < body.getRight() - 70; ++x)
+            if (inked (x, y, 100))
+            {
+                captionTop = y;
+                break;
+            }
+    EXPECT_GT (captionTop, 0);
+    EXPECT_LT (captionTop, body.getY());
+
+    // The glow's row through the centre spans its whole width, and its outer columns carry it.
+    const auto row = juce::roundToInt (disc.getCentreY());
+    int left = -1, right = -1;
+    for (int x = 0; x < image.getWidth(); ++x)
+        if (inked (x, row, 0))
+        {
+            left = left < 0 ? x : left;
+            right = x;
+        }
+    EXPECT_NEAR (right + 1 - left, disc.getWidth() + 32.0f, 1.0f);
+    EXPECT_LT (left, body.getX());
+    EXPECT_GE (right, body.getRight());
+    EXPECT_TRUE (inked (left, row, 30) && inked (right, row, 30));
 }
 
 TEST_F (VisionCoreTest, ModeLabelFollowsAHostChange)
@@ -225,21 +264,22 @@ TEST_F (VisionCoreTest, PointerStandsStraightUpAtDefaults)
 {
     // A selector of its own, unattached: its slider starts at mode 3.
     VisionCore standalone (*processor);
-    standalone.setSize (280, 320);
+    standalone.setBounds (solvane::visionCoreBoundsAround ({0, 0, 280, 320}));
     ASSERT_EQ (standalone.getModeIndex(), 3);
 
-    // The pointer runs from 0.18 R to 0.54 R straight up from (140, 160), R = 128.
+    // The pointer runs from 0.18 R to 0.54 R straight up from the body's centre, R = 128.
     const PixelProbe probe (standalone);
     const auto grand = VisionCore::getModeColour (3);
+    const auto c = solvane::visionCoreBody (standalone.getWidth(), standalone.getHeight()).toFloat().getCentre();
     for (float radius : {0.25f * 128.0f, 0.45f * 128.0f})
     {
-        const auto up = probe.at (140.0f, 160.0f - radius);
+        const auto up = probe.at (c.x, c.y - radius);
         EXPECT_NEAR (up.getRed(), grand.getRed(), 14) << radius;
         EXPECT_NEAR (up.getGreen(), grand.getGreen(), 14) << radius;
         EXPECT_NEAR (up.getBlue(), grand.getBlue(), 14) << radius;
 
         // The same point mirrored about the centre (straight down) shows no pointer.
-        const auto down = probe.at (140.0f, 160.0f + radius);
+        const auto down = probe.at (c.x, c.y + radius);
         EXPECT_GT (std::abs (down.getRed() - grand.getRed()) + std::abs (down.getGreen() - grand.getGreen()) +
                        std::abs (down.getBlue() - grand.getBlue()),
                    60)
