@@ -22,6 +22,8 @@ void configureLabel (juce::Label& label, const juce::String& text, juce::Justifi
     label.setJustificationType (justification);
     label.setColour (juce::Label::textColourId, colour);
     label.setFont (juce::Font (fontHeight));
+    // The labels only show text; the title and subtitle lie over the lower knobs.
+    label.setInterceptsMouseClicks (false, false);
 }
 
 void configureButton (juce::TextButton& button, const juce::String& text, const juce::String& componentId)
@@ -121,7 +123,6 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
 
     configureLabel (performanceModeLabel, "Performance mode:", juce::Justification::centredLeft,
                     juce::Colour (178, 190, 218).withAlpha (0.92f), 15.2f);
-    performanceModeLabel.setInterceptsMouseClicks (false, false);
     const auto modes = modeButtons();
     for (size_t i = 0; i < modes.size(); ++i)
         configureButton (*modes[i], modeCaptions[i], "tab-button");

@@ -117,6 +117,7 @@ SmallMacroKnob::SmallMacroKnob (const juce::String& nameToShow, juce::Colour acc
     nameLabel.setJustificationType (juce::Justification::centred);
     nameLabel.setColour (juce::Label::textColourId, juce::Colours::white.withAlpha (0.78f));
     nameLabel.setFont (juce::Font (11.2f));
+    nameLabel.setInterceptsMouseClicks (false, false);
 
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
@@ -129,6 +130,9 @@ SmallMacroKnob::SmallMacroKnob (const juce::String& nameToShow, juce::Colour acc
 
     addAndMakeVisible (nameLabel);
     addAndMakeVisible (slider);
+    // Only the knob itself takes presses: the margins and caption of a knob in the lower row
+    // overlap the bodies of the knobs above it.
+    setInterceptsMouseClicks (false, true);
     // The knob changes only with its value and modulation, while the editor repaints around it.
     setBufferedToImage (true);
 }
