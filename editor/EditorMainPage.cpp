@@ -99,8 +99,8 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
         updatePresetFavouriteButton();
         refreshPresetBrowser();
     };
-    inspireButton.onClick = [this] { applyGeneratedPreset (processorRef.createRandomSolvanePreset(), "Inspired Ensemble"); };
-    evolveButton.onClick = [this] { applyGeneratedPreset (processorRef.evolveCurrentSolvanePreset(), "Evolved Ensemble"); };
+    inspireButton.onClick = [this] { applyGeneratedPreset (processorRef.createRandomSolvanePreset()); };
+    evolveButton.onClick = [this] { applyGeneratedPreset (processorRef.evolveCurrentSolvanePreset()); };
 
     outputSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     outputSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
@@ -114,11 +114,7 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
 
     configureCombo (categoryBox);
     configureCombo (presetBox);
-    categoryBox.onChange = [this]
-    {
-        refreshPresetControls();
-        loadSelectedPreset();
-    };
+    categoryBox.onChange = [this] { showCategoryPresets(); };
     presetBox.onChange = [this] { loadSelectedPreset(); };
 
     configureLabel (performanceModeLabel, "Performance mode:", juce::Justification::centredLeft,
@@ -137,12 +133,10 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
     }
 }
 
-void SolvaneOrvinXAudioProcessorEditor::applyGeneratedPreset (const SolvaneOrvinXPresetData& preset, const juce::String& boxText)
+void SolvaneOrvinXAudioProcessorEditor::applyGeneratedPreset (const SolvaneOrvinXPresetData& preset)
 {
     processorRef.applyPresetData (preset);
-    presetBox.setText (boxText, juce::dontSendNotification);
-    updatePresetFavouriteButton();
-    refreshPresetBrowser();
+    refreshPresetControls();
 }
 
 void SolvaneOrvinXAudioProcessorEditor::refreshPresetBrowser()

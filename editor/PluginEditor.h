@@ -128,14 +128,16 @@ public:
     void updatePresetFavouriteButton();
     void stepVisiblePreset (int direction);
     void loadSelectedPreset();
+    // A change of category: the bar rebuilt, and the category's preset that it selects loaded.
+    void showCategoryPresets();
 
     // Preset file dialogs
     void saveCurrentPreset();
     void loadPresetFromDisk();
 
-    // Makes a generated sound current and shows `boxText` in the preset box until the next
-    // refresh; the Main page's INSPIRE and EVOLVE and the browser's generators use it.
-    void applyGeneratedPreset (const SolvaneOrvinXPresetData& preset, const juce::String& boxText);
+    // Makes a generated sound current and names it in the preset bar; the Main page's INSPIRE
+    // and EVOLVE and the browser's generators use it.
+    void applyGeneratedPreset (const SolvaneOrvinXPresetData& preset);
 
     // Opens a file dialog and later hands its result (an empty file when cancelled) to onResult.
     // Empty: the system's dialog; tests put their own here.

@@ -56,15 +56,26 @@ void SolvaneOrvinXAudioProcessorEditor::refreshPresetControls()
         presetBox.addItem (solvane::favouriteMark (favourite) + names[i], i + 1);
     }
 
-    auto current = processorRef.getCurrentPresetName();
-    if (!names.isEmpty() && !names.contains (current))
-        current = names[0];
-    if (current.isNotEmpty())
-        if (const auto position = names.indexOf (current); position >= 0)
-            presetBox.setSelectedId (position + 1, juce::dontSendNotification);
+    // A sound the list doesn't hold (generated, restored, or of another category) is named as
+    // it is, with no entry selected: the box never names a preset that isn't playing.
+    const auto current = processorRef.getCurrentPresetName();
+    if (const auto position = names.indexOf (current); position >= 0)
+        presetBox.setSelectedId (position + 1, juce::dontSendNotification);
+    else if (current.isNotEmpty())
+        presetBox.setText (solvane::favouriteMark (processorRef.isCurrentPresetFavourite()) + current,
+                           juce::dontSendNotification);
 
     updatePresetFavouriteButton();
     refreshPresetBrowser();
+}
+
+void SolvaneOrvinXAudioProcessorEditor::showCategoryPresets()
+{
+    refreshPresetControls();
+    // A category that doesn't list the current sound loads its first preset.
+    if (presetBox.getSelectedId() == 0 && presetBox.getNumItems() > 0)
+        presetBox.setSelectedId (1, juce::dontSendNotification);
+    loadSelectedPreset();
 }
 
 void SolvaneOrvinXAudioProcessorEditor::updatePresetFavouriteButton()

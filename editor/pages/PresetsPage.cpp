@@ -564,6 +564,6 @@ void PresetsPage::createInspiredPreset (bool evolve, bool curated)
     suppressRowCallback = true;
     presetList.deselectAllRows();
     suppressRowCallback = false;
-    editorRef.applyGeneratedPreset (record, curated ? "Curated Variation" : evolve ? "Evolved Ensemble" : "Inspired Ensemble");
+    editorRef.applyGeneratedPreset (record);
 }
 } // namespace solvane

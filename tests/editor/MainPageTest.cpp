@@ -331,15 +331,13 @@ TEST_F (MainPage, InspireAndEvolveApplyAGeneratedSoundAndNameItInThePresetBox)
     {
         juce::TextButton& button;
         const char* processorName;
-        const char* boxText;
     };
-    const Row rows[] = {{Access::inspireButton (e()), "Inspired Solvane", "Inspired Ensemble"},
-                        {Access::evolveButton (e()), "Evolved Solvane", "Evolved Ensemble"}};
+    const Row rows[] = {{Access::inspireButton (e()), "Inspired Solvane"}, {Access::evolveButton (e()), "Evolved Solvane"}};
     auto& categoryBox = Access::categoryBox (e());
     auto& presetBox = Access::presetBox (e());
     for (auto& row : rows)
     {
-        SCOPED_TRACE (row.boxText);
+        SCOPED_TRACE (row.processorName);
         processor->loadFactoryPreset (3);
         categoryBox.setText ("Pads", juce::dontSendNotification);
         const auto before = processor->captureCurrentPresetData();
@@ -349,7 +347,7 @@ TEST_F (MainPage, InspireAndEvolveApplyAGeneratedSoundAndNameItInThePresetBox)
         EXPECT_EQ (processor->getCurrentPresetName(), row.processorName);
         EXPECT_EQ (processor->getCurrentPresetCategory(), "User");
         EXPECT_EQ (processor->getCurrentPresetIndex(), -1);
-        EXPECT_EQ (presetBox.getText(), row.boxText);
+        EXPECT_EQ (presetBox.getText(), solvane::favouriteMark (false) + row.processorName);
         EXPECT_GT (presetBox.getNumItems(), 0);
         EXPECT_EQ (presetBox.getSelectedId(), 0);
         EXPECT_EQ (Access::favouriteButton (e()).getButtonText(), star());

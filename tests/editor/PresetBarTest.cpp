@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace editortest;
 
 namespace
@@ -172,6 +174,69 @@ TEST_F (PresetBar, TheStarFollowsTheFavouritesFile)
     favourite.onClick();
     EXPECT_EQ (favourite.getButtonText(), hollowStar);
     EXPECT_FALSE (processor->getPresetFavouritesFile().loadFileAsString().contains ("F:" + name));
+}
+
+TEST_F (PresetBar, ASoundNoEntryListsIsNamedAsItIsAndStepsFromTheListsStart)
+{
+    openEditor();
+    selectCategory (*editor, "Pads");
+    const auto pads = processor->getFactoryPresetNames ("Pads");
+    ASSERT_GT (pads.size(), 2);
+
+    const auto generatedSessionReopened = [this]
+    {
+        processor->applyPresetData (processor->createRandomSolvanePreset());
+        juce::MemoryBlock state;
+        processor->getStateInformation (state);
+        closeEditor();
+        processor->loadFactoryPreset (0);
+        processor->setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+        openEditor();
+    };
+    struct Case
+    {
+        const char* what;
+        std::function<void()> makeCurrent;
+        const char* category;
+        int step;
+    };
+    const Case cases[] = {
+        {"INSPIRE", [this] { EditorTestAccess::inspireButton (*editor).onClick(); }, "Pads", 1},
+        {"EVOLVE", [this] { EditorTestAccess::evolveButton (*editor).onClick(); }, "Pads", -1},
+        {"a user preset file the category doesn't list",
+         [this]
+         {
+             ASSERT_TRUE (processor->loadUserPresetFromFile (presetFolder().getChildFile ("Trio B.tkpreset")));
+             editor->refreshPresetControls();
+         },
+         "Pads", 1},
+        {"a reopened session holding a generated sound", generatedSessionReopened, "All Sounds", -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        c.makeCurrent();
+        auto& presets = EditorTestAccess::presetBox (*editor);
+        const auto current = processor->getCurrentPresetName();
+        ASSERT_EQ (EditorTestAccess::categoryBox (*editor).getText(), c.category);
+        const auto listed = processor->getFactoryPresetNames (c.category);
+        ASSERT_FALSE (listed.contains (current)) << current;
+
+        EXPECT_EQ (presets.getText(), hollowStar + " " + current);
+        EXPECT_EQ (presets.getSelectedId(), 0);
+
+        // The mark follows the sound's own favourite state.
+        EditorTestAccess::favouriteButton (*editor).onClick();
+        EXPECT_EQ (presets.getText(), star + " " + current);
+        EXPECT_EQ (presets.getSelectedId(), 0);
+        EditorTestAccess::favouriteButton (*editor).onClick();
+        EXPECT_EQ (presets.getText(), hollowStar + " " + current);
+
+        // With nothing selected a step starts from the list's first entry.
+        editor->stepVisiblePreset (c.step);
+        EXPECT_EQ (processor->getCurrentPresetName(), listed[c.step > 0 ? 1 : listed.size() - 1]);
+        selectCategory (*editor, "Pads");
+    }
 }
 
 namespace

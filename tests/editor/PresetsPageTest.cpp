@@ -353,22 +353,21 @@ TEST_F (PresetBrowser, GeneratedSoundsLeaveNoSelectionAndShowTheirBoxText)
     {
         juce::TextButton& (*button) (PresetsPage&);
         const char* processorName;
-        const char* boxText;
     };
     const Case cases[] = {
-        {&Access::inspireButton, "Inspired Solvane", "Inspired Ensemble"},
-        {&Access::evolveButton, "Evolved Solvane", "Evolved Ensemble"},
-        {&Access::evolveButton, "Evolved Solvane", "Evolved Ensemble"},
+        {&Access::inspireButton, "Inspired Solvane"},
+        {&Access::evolveButton, "Evolved Solvane"},
+        {&Access::evolveButton, "Evolved Solvane"},
     };
     juce::String previousSound;
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.boxText);
+        SCOPED_TRACE (c.processorName);
         c.button (page).onClick();
         EXPECT_EQ (processor->getCurrentPresetName(), c.processorName);
         EXPECT_EQ (processor->getCurrentPresetCategory(), "User");
         EXPECT_FALSE (processor->isCurrentPresetFactory());
-        EXPECT_EQ (presetBox.getText(), c.boxText);
+        EXPECT_EQ (presetBox.getText(), solvane::favouriteMark (false) + c.processorName);
         EXPECT_EQ (selectedRow (page), -1);
 
         // Each press makes a new sound; a second EVOLVE varies the evolved one.
@@ -417,7 +416,7 @@ TEST_F (PresetBrowser, ACuratedVariationStaysInItsBasePresetsCategory)
             EXPECT_EQ (processor->getCurrentPresetCategory(),
                        juce::String (c.expectedCategory).isEmpty() ? baseCategory : juce::String (c.expectedCategory));
             EXPECT_FALSE (processor->isCurrentPresetFactory());
-            EXPECT_EQ (presetBox.getText(), "Curated Variation");
+            EXPECT_EQ (presetBox.getText(), solvane::favouriteMark (false) + name);
             EXPECT_EQ (selectedRow (page), -1);
         }
 
