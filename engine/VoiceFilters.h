@@ -8,14 +8,6 @@
 // section in VoiceFilterLanes.h runs it.
 struct VoiceStateVariableFilter
 {
-    enum Mode : int
-    {
-        lowPass = 0,
-        bandPass = 1,
-        highPass = 2,
-        notch = 3
-    };
-
     float ic1eq = 0.0f;
     float ic2eq = 0.0f;
 
@@ -40,14 +32,6 @@ enum Routing : int
     serial = 0,
     parallel = 1,
     split = 2
-};
-
-// A stage's settings that depend only on resonance, drive and model.
-struct StageSettings
-{
-    float k = 2.0f;
-    float driveGain = 1.0f;
-    int model = silk;
 };
 
 // The prewarped cutoffs g of several stages at once, sr being the rate limited to 8 kHz and up.
@@ -80,23 +64,6 @@ inline float resonanceScale (int model) noexcept
 {
     constexpr float scales[]{1.66f, 1.92f, 1.78f};
     return scales[std::clamp (model, 0, 2)];
-}
-
-// A stage's model, damping and drive gain.
-inline StageSettings makeStageSettings (float resonance, float drive, int model) noexcept
-{
-    StageSettings c;
-    c.model = std::clamp (model, 0, 2);
-    const auto d = std::clamp (drive, 0.0f, 1.0f);
-    const auto r = std::clamp (resonance, 0.0f, 1.0f);
-    c.driveGain = 1.0f + driveScale (model) * d;
-    c.k = std::clamp (2.0f - resonanceScale (model) * r, 0.08f, 2.0f);
-    return c;
-}
-
-inline bool hasDrive (const StageSettings& c) noexcept
-{
-    return c.driveGain > 1.0001f;
 }
 
 // The integrator gains a1, a2, a3 of prewarped cutoffs g and dampings k, for one stage or

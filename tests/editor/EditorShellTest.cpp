@@ -123,36 +123,59 @@ TEST_F (EditorShell, AWindowWithNoAreaLeavesEveryChildAsItWas)
 
 TEST_F (EditorShell, EachTabShowsExactlyItsPage)
 {
+    // The tabs in their left-to-right order: caption, page value and the member it shows.
+    struct TabCase
+    {
+        const char* caption;
+        Page page;
+        juce::Component* (*shown) (Editor&);
+    };
+    const TabCase cases[] = {
+        {"Main", Page::main, [] (Editor&) -> juce::Component* { return nullptr; }},
+        {"Ensemble", Page::ensemble, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::envPage (e); }},
+        {"Gesture", Page::gesture, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::gesturePage (e); }},
+        {"Shape", Page::shape, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::morphPage (e); }},
+        {"Env", Page::env, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::envelopePage (e); }},
+        {"Filter", Page::filter, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::filterPage (e); }},
+        {"Motion", Page::motion, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::lfoPage (e); }},
+        {"Motion Env", Page::motionEnv, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::motionEnvelopePage (e); }},
+        {"Fx", Page::fx, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::fxPage (e); }},
+        {"Matrix", Page::matrix, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::matrixPage (e); }},
+        {"Presets", Page::presets, [] (Editor& e) -> juce::Component* { return &EditorTestAccess::presetsPage (e); }},
+    };
+
     auto& e = openEditor();
     const auto tabs = EditorTestAccess::tabButtons (e);
     const auto controls = EditorTestAccess::mainPageControls (e);
     auto* about = EditorTestAccess::aboutPanel (e);
     ASSERT_NE (about, nullptr);
+    ASSERT_EQ (tabs.size(), std::size (cases));
 
     for (size_t tabIndex = 0; tabIndex < tabs.size(); ++tabIndex)
     {
-        const auto page = Editor::tabPages[tabIndex];
-        SCOPED_TRACE (tabs[tabIndex]->getButtonText());
+        const auto& c = cases[tabIndex];
+        SCOPED_TRACE (c.caption);
+        EXPECT_EQ (tabs[tabIndex]->getButtonText(), juce::String (c.caption));
 
         e.openAboutPanel();
         ASSERT_TRUE (about->isVisible());
         tabs[tabIndex]->onClick();
 
-        EXPECT_EQ (e.getActivePage(), page);
+        EXPECT_EQ (e.getActivePage(), c.page);
         for (size_t i = 0; i < tabs.size(); ++i)
         {
             EXPECT_EQ (tabs[i]->getToggleState(), i == tabIndex) << i;
             EXPECT_TRUE (tabs[i]->isVisible());
         }
-        for (int value = 1; value < Editor::pageCount; ++value)
-            EXPECT_EQ (EditorTestAccess::pageComponent (e, static_cast<Page> (value))->isVisible(),
-                       static_cast<Page> (value) == page)
-                << value;
+        auto* shown = c.shown (e);
+        const auto pages = EditorTestAccess::pageComponents (e);
+        for (size_t i = 0; i < pages.size(); ++i)
+            EXPECT_EQ (pages[i]->isVisible(), pages[i] == shown) << "page member " << i;
         for (auto* control : controls)
-            EXPECT_EQ (control->isVisible(), page == Page::main);
+            EXPECT_EQ (control->isVisible(), c.page == Page::main);
 
         // Only the Main tab keeps an open About panel open.
-        EXPECT_EQ (about->isVisible(), page == Page::main);
+        EXPECT_EQ (about->isVisible(), c.page == Page::main);
         e.closeAboutPanel();
     }
 }
@@ -181,7 +204,7 @@ TEST_F (EditorShell, StartsOnMainWithTheAboutPanelHiddenOnTop)
     EXPECT_EQ (about->getBounds(), e.getLocalBounds());
 }
 
-TEST_F (EditorShell, TheTimerFeedsTheMainKnobsIndicatorsOnlyOnMain)
+TEST_F (EditorShell, TheTimerFeedsAndRepaintsTheMainPageOnlyWhileItShows)
 {
     // LFO 1 routed to DYNAMICS at full depth.
     const auto amount = modulateWithLfo1 ("mainDynamics");
@@ -191,35 +214,50 @@ TEST_F (EditorShell, TheTimerFeedsTheMainKnobsIndicatorsOnlyOnMain)
     auto& dynamics = *EditorTestAccess::macroKnobs (e)[0];
     auto& density = *EditorTestAccess::macroKnobs (e)[1];
 
+    // On another page the tick repaints nothing: no knob, and not the editor over the page.
+    e.setVisible (true);
     e.setActivePage (Page::filter);
+    auto& repaints = countRepaints (e);
     EditorTestAccess::tick (e);
     EXPECT_EQ (dynamics.getModulationAmount(), 0.0f);
+    EXPECT_EQ (repaints.count, 0);
 
     e.setActivePage (Page::main);
+    repaints.count = 0;
     EditorTestAccess::tick (e);
     EXPECT_FLOAT_EQ (dynamics.getModulationAmount(), amount);
     EXPECT_EQ (density.getModulationAmount(), 0.0f);
+    EXPECT_GT (repaints.count, 0);
 }
 
-TEST_F (EditorShell, SurvivesBeingClosedFromEveryPageWhileTheHostWritesEveryParameter)
+// Opening, showing every page, ticking and closing write nothing; once closed, the host's writes
+// stand as written (a listener left behind would write back, or reach a destroyed control).
+TEST_F (EditorShell, ClosingFromEveryPageWritesNothingAndLeavesTheHostsWritesAlone)
 {
+    std::vector<std::pair<juce::RangedAudioParameter*, float>> before;
+    for (auto* parameter : processor->getParameters())
+        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
+            before.emplace_back (ranged, ranged->getValue());
+
     for (int value = 0; value < Editor::pageCount; ++value)
     {
         auto& e = openEditor();
         e.setActivePage (static_cast<Page> (value));
         EditorTestAccess::tick (e);
+        for (auto* page : EditorTestAccess::pageComponents (e))
+            if (auto* editorPage = dynamic_cast<solvane::EditorPage*> (page))
+                editorPage->tick (page->isVisible());
         closeEditor();
     }
+    for (const auto& [parameter, value] : before)
+        EXPECT_EQ (parameter->getValue(), value) << parameter->paramID;
 
-    auto& e = openEditor();
-    e.setActivePage (Page::fx);
-    closeEditor();
-
-    // Nothing the editors attached may still listen.
-    for (auto* parameter : processor->getParameters())
-        if (auto* ranged = dynamic_cast<juce::RangedAudioParameter*> (parameter))
-            ranged->setValueNotifyingHost (1.0f - ranged->getValue());
-    EXPECT_EQ (processor->getActiveEditor(), nullptr);
+    for (const auto& [parameter, value] : before)
+    {
+        const auto written = parameter->convertTo0to1 (parameter->convertFrom0to1 (1.0f - value));
+        parameter->setValueNotifyingHost (written);
+        EXPECT_NEAR (parameter->getValue(), written, 1.0e-6f) << parameter->paramID;
+    }
 }
 
 TEST_F (EditorShell, ShowsEveryPageOnTheDesktop)

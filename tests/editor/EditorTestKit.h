@@ -234,16 +234,47 @@ inline int largestChannelDifference (const juce::Image& a, const juce::Image& b)
     return largest;
 }
 
-// Counts the repaints a component asks for (a cached image is told of every one); install it
-// with setCachedComponentImage, which takes ownership.
+// Counts the repaints a component asks for (a cached image is told of every one) and keeps the
+// regions of those that are not of the whole component; install it with setCachedComponentImage,
+// which takes ownership.
 struct RepaintCounter : juce::CachedComponentImage
 {
     void paint (juce::Graphics&) override {}
-    bool invalidateAll() override { return ++count, true; }
-    bool invalidate (const juce::Rectangle<int>&) override { return ++count, true; }
+    bool invalidateAll() override { return ++count, ++wholeCount, true; }
+    bool invalidate (const juce::Rectangle<int>& area) override { return ++count, regions.push_back (area), true; }
     void releaseResources() override {}
     int count = 0;
+    int wholeCount = 0;
+    std::vector<juce::Rectangle<int>> regions;
 };
+
+// Installs a RepaintCounter on the component, cleared of the repaint its installation asks for.
+inline RepaintCounter& countRepaints (juce::Component& component)
+{
+    auto* counter = new RepaintCounter;
+    component.setCachedComponentImage (counter);
+    *counter = {};
+    return *counter;
+}
+
+// Every child with an area lies inside its parent's own area, and no two of them overlap.
+inline void expectChildrenInsideAndApart (juce::Component& parent)
+{
+    const auto area = parent.getLocalBounds();
+    std::vector<juce::Component*> placed;
+    for (auto* child : parent.getChildren())
+        if (!child->getBounds().isEmpty())
+            placed.push_back (child);
+    for (size_t i = 0; i < placed.size(); ++i)
+    {
+        const auto bounds = placed[i]->getBounds();
+        EXPECT_TRUE (area.contains (bounds)) << "child " << i << " at " << bounds.toString() << " outside " << area.toString();
+        for (size_t j = i + 1; j < placed.size(); ++j)
+            EXPECT_FALSE (bounds.intersects (placed[j]->getBounds()))
+                << "children " << i << " and " << j << " overlap: " << bounds.toString() << ", "
+                << placed[j]->getBounds().toString();
+    }
+}
 
 // The window rectangle a child covers: its design bounds through its transform.
 inline juce::Rectangle<float> windowRectangle (const juce::Component& child)

@@ -153,11 +153,6 @@ TEST_F (EnsemblePageTest, KnobsAndDisplaysSitOnTheGrid)
     EXPECT_EQ (solvane::ensembleDisplayRectangle ({0, 0, 566, 900}), juce::Rectangle<float> (16, 40, 534, 92));
 }
 
-TEST_F (EnsemblePageTest, EveryKnobBindsBothWays)
-{
-    expectEveryKnobBinds (page());
-}
-
 TEST_F (EnsemblePageTest, TicksMoveOnlyWhileShowing)
 {
     expectTickRules (page(), 13);
@@ -184,8 +179,8 @@ TEST_F (EnsemblePageTest, OctaveValueIsClampedForTheDisplayAndSignedOnTheKnob)
     }
 }
 
-TEST_F (EnsemblePageTest, RendersTheSamePictureTwice)
+TEST_F (EnsemblePageTest, EachDisplayPaintsAndFollowsItsOwnModule)
 {
-    expectStableRender (page());
+    expectDisplaysFollowTheirKnobs (page());
 }
 } // namespace

@@ -74,17 +74,23 @@ TEST_F (EnvelopePageTest, AModuleLayoutOfAnySizeStaysInsideItsArea)
     {
         SCOPED_TRACE (area.toString());
         const auto layout = solvane::envelopeModuleLayout (area);
-        EXPECT_GE (layout.graph.getWidth(), 0);
-        EXPECT_GE (layout.graph.getHeight(), 0);
-        for (const auto& knob : layout.knobs)
+        std::vector<juce::Rectangle<int>> parts{layout.graph};
+        parts.insert (parts.end(), layout.knobs.begin(), layout.knobs.end());
+        for (size_t i = 0; i < parts.size(); ++i)
         {
-            EXPECT_GE (knob.getWidth(), 0);
-            EXPECT_GE (knob.getHeight(), 0);
+            if (parts[i].isEmpty())
+                continue;
+            EXPECT_TRUE (area.contains (parts[i])) << i << ": " << parts[i].toString();
+            for (size_t j = i + 1; j < parts.size(); ++j)
+                EXPECT_FALSE (parts[i].intersects (parts[j])) << i << " and " << j;
         }
     }
     const auto wide = solvane::envelopeModuleLayout ({0, 0, 566, 336});
     EXPECT_EQ (wide.graph, juce::Rectangle<int> (12, 41, 542, 128));
     EXPECT_EQ (wide.knobs[5], juce::Rectangle<int> (10 + 5 * 91, 175, 87, 151));
+
+    editor->setSize (885, 579);
+    expectChildrenInsideAndApart (page());
 }
 
 TEST_F (EnvelopePageTest, AGraphDragMovesTheBoundKnob)

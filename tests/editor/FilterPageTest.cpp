@@ -19,6 +19,7 @@ struct FilterPageTestAccess
     static std::array<juce::ComboBox*, 7> boxes (FilterPage& page) { return page.comboBoxes(); }
     static std::array<juce::TextButton*, 2> toggles (FilterPage& page) { return page.enableButtons(); }
     static solvane::PageKnob& knob (FilterPage& page, int index) { return page.knob (index); }
+    static solvane::EnvelopeGraph& graph (FilterPage& page) { return page.filterEnvelopeGraph; }
 };
 
 namespace
@@ -108,11 +109,9 @@ TEST_F (FilterPageTest, ChildrenSitOnTheLayoutByIndex)
         SCOPED_TRACE (i);
         EXPECT_EQ (page().getChildComponent (static_cast<int> (i))->getBounds(), expected[i]);
     }
-    EXPECT_EQ (page().getChildComponent (24), dynamic_cast<solvane::EnvelopeGraph*> (page().getChildComponent (24)));
-    auto* graph = dynamic_cast<solvane::EnvelopeGraph*> (page().getChildComponent (24));
-    ASSERT_NE (graph, nullptr);
-    EXPECT_EQ (graph->getTitle(), "FILTER ADSR");
-    EXPECT_EQ (graph->getSource(), solvane::EnvelopeGraph::Source::filter);
+    EXPECT_EQ (page().getChildComponent (24), &Access::graph (page()));
+    EXPECT_EQ (Access::graph (page()).getTitle(), "FILTER ADSR");
+    EXPECT_EQ (Access::graph (page()).getSource(), solvane::EnvelopeGraph::Source::filter);
     EXPECT_EQ (page().getChildComponent (25), Access::boxes (page())[0]);
     EXPECT_EQ (page().getChildComponent (33), Access::toggles (page())[1]);
 }
@@ -131,6 +130,36 @@ TEST_F (FilterPageTest, KnobsAreBoundToTheirParametersInTableOrder)
         EXPECT_NEAR (knob.getSlider().getValue(), rawValue (id), 1e-4);
         EXPECT_TRUE (knob.isCompactLayout());
     }
+}
+
+// A hidden page's tick does nothing; a showing one feeds the indicators and repaints the two
+// response displays and the character display (each with a 4-unit margin), never the whole page.
+TEST_F (FilterPageTest, TicksWorkOnlyWhileShowingAndRepaintOnlyTheDisplays)
+{
+    const auto amount = modulateWithLfo1 ("filter1Cutoff");
+    ASSERT_GT (std::abs (amount), 0.001f);
+    auto& repaints = countRepaints (page());
+
+    for (int i = 0; i < 5; ++i)
+        page().tick (false);
+    EXPECT_EQ (repaints.count, 0);
+    EXPECT_EQ (Access::knob (page(), 0).getModulationAmount(), 0.0f);
+
+    page().tick (true);
+    EXPECT_FLOAT_EQ (Access::knob (page(), 0).getModulationAmount(), amount);
+    EXPECT_EQ (repaints.wholeCount, 0);
+    const auto responses = Access::responses (page());
+    const std::vector<juce::Rectangle<int>> displays{responses[0].expanded (4), responses[1].expanded (4),
+                                                     Access::character (page()).expanded (4)};
+    for (const auto& display : displays)
+        EXPECT_NE (std::find (repaints.regions.begin(), repaints.regions.end(), display), repaints.regions.end())
+            << display.toString();
+    // Beside those, only the controls that changed: the modulated knob and the envelope graph.
+    for (const auto& region : repaints.regions)
+        EXPECT_TRUE (std::find (displays.begin(), displays.end(), region) != displays.end() ||
+                     Access::knob (page(), 0).getBounds().contains (region) ||
+                     Access::graph (page()).getBounds().contains (region))
+            << region.toString();
 }
 
 TEST_F (FilterPageTest, EverySelectorMapsItemsToChoiceIndices)

@@ -245,27 +245,25 @@ TEST_F (FxPageTest, LayoutTable)
     EXPECT_EQ (knob, solvane::FxPage::knobCount);
 }
 
-TEST_F (FxPageTest, ASqueezedPageGetsEmptyRectanglesNotNegativeOnes)
+TEST_F (FxPageTest, AtTheSmallestWindowEveryControlSitsInsideItsPanelApartFromTheOthers)
 {
-    for (const auto size :
-         {juce::Rectangle<int> (0, 0, 0, 0), juce::Rectangle<int> (0, 0, 60, 90), juce::Rectangle<int> (0, 0, 300, 200)})
+    editor->setSize (885, 579);
+    ASSERT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1180, 720));
+    editortest::expectChildrenInsideAndApart (*page);
+
+    // Each module's knobs and switch lie inside its panel; the panels don't overlap.
+    int knob = 0;
+    for (int m = 0; m < solvane::FxPage::moduleCount; ++m)
     {
-        SCOPED_TRACE (size.toString());
-        page->setBounds (size);
-        for (int m = 0; m < solvane::FxPage::moduleCount; ++m)
-        {
-            const auto module = Access::moduleBounds (*page, m);
-            EXPECT_GE (module.getWidth(), 0);
-            EXPECT_GE (module.getHeight(), 0);
-            EXPECT_GE (Access::toggle (*page, m).getWidth(), 0);
-        }
-        for (int k = 0; k < solvane::FxPage::knobCount; ++k)
-        {
-            const auto bounds = Access::knob (*page, k).getBounds();
-            EXPECT_GE (bounds.getWidth(), 0);
-            EXPECT_GE (bounds.getHeight(), 0);
-        }
+        SCOPED_TRACE (m);
+        const auto module = Access::moduleBounds (*page, m);
+        EXPECT_TRUE (module.contains (Access::toggle (*page, m).getBounds()));
+        for (; knob < solvane::FxPage::knobCount && knobCases[knob].module == m; ++knob)
+            EXPECT_TRUE (module.contains (Access::knob (*page, knob).getBounds())) << knobCases[knob].parameterId;
+        for (int other = m + 1; other < solvane::FxPage::moduleCount; ++other)
+            EXPECT_FALSE (module.intersects (Access::moduleBounds (*page, other))) << other;
     }
+    EXPECT_EQ (knob, solvane::FxPage::knobCount);
 }
 
 TEST_F (FxPageTest, HeaderBandOfTheEffectPanels)

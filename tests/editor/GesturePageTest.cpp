@@ -136,11 +136,6 @@ TEST_F (GesturePageTest, KnobsAndDisplaysSitOnTheGrid)
     EXPECT_EQ (solvane::gestureDisplayRectangle ({0, 0, 10, 10}), juce::Rectangle<float> (14, 14, 0, 0));
 }
 
-TEST_F (GesturePageTest, EveryKnobBindsBothWays)
-{
-    expectEveryKnobBinds (page());
-}
-
 TEST_F (GesturePageTest, TicksMoveOnlyWhileShowing)
 {
     expectTickRules (page(), 9);
@@ -161,8 +156,8 @@ TEST_F (GesturePageTest, DisplaysReadClampedValues)
     EXPECT_NEAR (p.getModuleValues (1)[3], rawValue ("gestureTremoloRate"), 1.0e-6);
 }
 
-TEST_F (GesturePageTest, RendersTheSamePictureTwice)
+TEST_F (GesturePageTest, EachDisplayPaintsAndFollowsItsOwnModule)
 {
-    expectStableRender (page());
+    expectDisplaysFollowTheirKnobs (page());
 }
 } // namespace

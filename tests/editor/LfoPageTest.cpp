@@ -166,16 +166,16 @@ TEST_F (LfoPageTest, SwitchPositionsFollowTheTitleWidths)
     EXPECT_EQ (solvane::lfoModuleHeader ({0, 0, 60, 40}, "LFO 1").subtitle.getWidth(), 0);
 }
 
-TEST_F (LfoPageTest, SmallSizesNeverGiveNegativeBounds)
+TEST_F (LfoPageTest, AtTheSmallestWindowEveryControlSitsInsideThePageApartFromTheOthers)
 {
+    editor->setSize (885, 579);
+    ASSERT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1180, 720));
+    editortest::expectChildrenInsideAndApart (*page);
+
+    // Squeezed far below that, the page still lays out and paints.
     for (const auto& size : {juce::Point<int> (0, 0), juce::Point<int> (40, 30), juce::Point<int> (300, 200)})
     {
         page->setBounds (0, 0, size.x, size.y);
-        for (auto* child : page->getChildren())
-        {
-            EXPECT_GE (child->getWidth(), 0) << size.toString();
-            EXPECT_GE (child->getHeight(), 0) << size.toString();
-        }
         juce::Image image (juce::Image::ARGB, 64, 64, true);
         juce::Graphics g (image);
         page->paintEntireComponent (g, false);

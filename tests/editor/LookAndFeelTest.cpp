@@ -231,10 +231,22 @@ TEST (ButtonLookAndFeel, ZeroSizedButtonDrawsNothing)
     EXPECT_TRUE (editortest::sameImage (image, juce::Image (juce::Image::ARGB, 8, 8, true)));
 }
 
-TEST (LookAndFeels, TheProcessWideInstancesStay)
+using LookAndFeels = editortest::EditorFixture;
+
+// Every editor styles its buttons and preset boxes with the one process-wide pair, which outlives
+// each editor.
+TEST_F (LookAndFeels, EveryEditorUsesTheProcessWideInstances)
 {
-    EXPECT_EQ (&solvane::solvaneButtonLookAndFeel(), &solvane::solvaneButtonLookAndFeel());
-    EXPECT_EQ (&solvane::solvaneComboLookAndFeel(), &solvane::solvaneComboLookAndFeel());
+    for (int round = 0; round < 2; ++round)
+    {
+        SCOPED_TRACE (round);
+        auto& e = openEditor();
+        for (auto* button : EditorTestAccess::styledButtons (e))
+            EXPECT_EQ (&button->getLookAndFeel(), &solvane::solvaneButtonLookAndFeel()) << button->getButtonText();
+        EXPECT_EQ (&EditorTestAccess::categoryBox (e).getLookAndFeel(), &solvane::solvaneComboLookAndFeel());
+        EXPECT_EQ (&EditorTestAccess::presetBox (e).getLookAndFeel(), &solvane::solvaneComboLookAndFeel());
+        closeEditor();
+    }
     EXPECT_FLOAT_EQ (solvane::solvaneComboLookAndFeel().getPopupMenuFont().getHeight(), 13.0f);
 }
 

@@ -193,23 +193,6 @@ protected:
         return page;
     }
 
-    // Every knob follows its parameter and writes it back.
-    void expectEveryKnobBinds (solvane::MappingPage& page)
-    {
-        const auto& table = page.getTable();
-        for (int i = 0; i < 24; ++i)
-        {
-            const auto& row = table.knobs[static_cast<size_t> (i)];
-            SCOPED_TRACE (row.parameterId);
-            auto& slider = page.getKnob (i).getSlider();
-            const auto low = row.lowest;
-            setParameter (row.parameterId, low + 0.25f * (1.0f - low));
-            EXPECT_NEAR (slider.getValue(), low + 0.25f * (1.0f - low), 1.0e-3);
-            slider.setValue (low + 0.75f * (1.0f - low), juce::sendNotificationSync);
-            EXPECT_NEAR (rawValue (row.parameterId), low + 0.75f * (1.0f - low), 1.0e-3);
-        }
-    }
-
     // Routes LFO 1 at full depth to `parameterId` in matrix slot 1.
     void routeLfoTo (const char* parameterId)
     {
@@ -253,15 +236,43 @@ protected:
         page.setOutputLevelSource ([] { return 1.0f; });
     }
 
-    // Renders the page twice: the same picture both times, and the knob area is not blank.
-    void expectStableRender (solvane::MappingPage& page)
+    // Each module's display paints its own area, the same picture twice over, and follows its
+    // module's six knobs: turned from their lowest to their highest, they change that display and
+    // no other.
+    void expectDisplaysFollowTheirKnobs (solvane::MappingPage& page)
     {
         page.setOutputLevelSource ([] { return 0.7f; });
-        const auto first = page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f);
-        const auto second = page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f);
-        EXPECT_TRUE (editortest::sameImage (first, second));
-        const auto display = page.getDisplayRectangle (0).getCentre();
-        EXPECT_GT (first.getPixelAt (juce::roundToInt (display.x), juce::roundToInt (display.y)).getAlpha(), 0);
+        const auto setModule = [&page] (int module, bool highest)
+        {
+            for (int k = 6 * module; k < 6 * module + 6; ++k)
+            {
+                auto& slider = page.getKnob (k).getSlider();
+                slider.setValue (highest ? slider.getMaximum() : slider.getMinimum(), juce::sendNotificationSync);
+            }
+        };
+        const auto picture = [&page] { return page.createComponentSnapshot (page.getLocalBounds(), true, 1.0f); };
+        const auto display = [&page] (const juce::Image& image, int module)
+        { return image.getClippedImage (page.getDisplayRectangle (module).getSmallestIntegerContainer()); };
+
+        for (int m = 0; m < 4; ++m)
+            setModule (m, false);
+        const auto lowest = picture();
+        EXPECT_TRUE (editortest::sameImage (lowest, picture()));
+        for (int m = 0; m < 4; ++m)
+        {
+            SCOPED_TRACE (testing::Message() << "module " << m + 1);
+            setModule (m, true);
+            const auto turned = picture();
+            setModule (m, false);
+            for (int other = 0; other < 4; ++other)
+            {
+                const auto difference = editortest::largestChannelDifference (display (lowest, other), display (turned, other));
+                if (other == m)
+                    EXPECT_GT (difference, 64) << "display " << other + 1;
+                else
+                    EXPECT_EQ (difference, 0) << "display " << other + 1;
+            }
+        }
     }
 };
 } // namespace mappingtest

@@ -62,18 +62,24 @@ TEST_F (MatrixPageTest, TwelveRowBoundsTable)
     EXPECT_EQ (solvane::matrixColumnHeadings (Access::rightArea (*page))[2], juce::Rectangle<int> (869, 62, 191, 16));
 }
 
-TEST_F (MatrixPageTest, SmallSizesNeverGiveNegativeBounds)
+TEST_F (MatrixPageTest, AtTheSmallestWindowEveryControlSitsInsideThePageApartFromTheOthers)
 {
-    for (const auto& size : {juce::Point<int> (0, 0), juce::Point<int> (50, 40), juce::Point<int> (400, 300)})
+    editor->setSize (885, 579);
+    ASSERT_EQ (page->getBounds(), juce::Rectangle<int> (0, 0, 1180, 720));
+    editortest::expectChildrenInsideAndApart (*page);
+
+    // The four column headings of a panel stand side by side inside it, at any size.
+    for (const auto& size : {juce::Point<int> (0, 0), juce::Point<int> (50, 40), juce::Point<int> (567, 684)})
     {
-        page->setBounds (0, 0, size.x, size.y);
-        for (auto* child : page->getChildren())
+        SCOPED_TRACE (size.toString());
+        const juce::Rectangle<int> panel (0, 0, size.x, size.y);
+        const auto headings = solvane::matrixColumnHeadings (panel);
+        for (size_t i = 0; i < headings.size(); ++i)
         {
-            EXPECT_GE (child->getWidth(), 0) << size.toString();
-            EXPECT_GE (child->getHeight(), 0) << size.toString();
+            EXPECT_TRUE (headings[i].isEmpty() || panel.contains (headings[i])) << headings[i].toString();
+            if (i > 0)
+                EXPECT_LE (headings[i - 1].getRight(), headings[i].getX());
         }
-        for (const auto& box : solvane::matrixColumnHeadings ({0, 0, size.x, size.y}))
-            EXPECT_GE (box.getWidth(), 0);
     }
 }
 

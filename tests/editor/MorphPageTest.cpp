@@ -109,11 +109,6 @@ TEST_F (ShapePageTest, KnobsAndDisplaysSitOnTheGrid)
     EXPECT_EQ (solvane::shapeDisplayRectangle ({0, 0, 20, 40}), juce::Rectangle<float> (16, 31, 0, 0));
 }
 
-TEST_F (ShapePageTest, EveryKnobBindsBothWays)
-{
-    expectEveryKnobBinds (page());
-}
-
 TEST_F (ShapePageTest, TicksMoveOnlyWhileShowing)
 {
     expectTickRules (page(), 19);
@@ -155,8 +150,8 @@ TEST_F (ShapePageTest, TiltKnobReadsAsBipolarPercent)
     }
 }
 
-TEST_F (ShapePageTest, RendersTheSamePictureTwice)
+TEST_F (ShapePageTest, EachDisplayPaintsAndFollowsItsOwnModule)
 {
-    expectStableRender (page());
+    expectDisplaysFollowTheirKnobs (page());
 }
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 using namespace editortest;
 using Access = solvane::PresetsPageTestAccess;
 using PresetsPage = Editor::PresetsPage;
@@ -337,11 +339,37 @@ TEST_F (PresetBrowser, FooterCountsTheRowsAfterFiltering)
     EXPECT_EQ (solvane::presetBrowserFooter (280, 3), "280 factory presets  |  3 visible");
     EXPECT_EQ (solvane::presetBrowserFooter (280, 0), "280 factory presets  |  0 visible");
 
+    // The catalogue's own answer for "o" over all sounds: each name once, as its first preset,
+    // kept when its name and category joined by a space hold the letter.
+    std::map<juce::String, int> firstOfName;
+    for (const auto index : processor->getPresetIndicesForCategory ("All Sounds"))
+    {
+        const auto name = processor->getPresetData (index).name;
+        if (firstOfName.count (name) == 0 || index < firstOfName[name])
+            firstOfName[name] = index;
+    }
+    int expected = 0;
+    for (const auto index : processor->getPresetIndicesForCategory ("All Sounds"))
+    {
+        const auto record = processor->getPresetData (firstOfName[processor->getPresetData (index).name]);
+        expected += (record.name + " " + record.category).toLowerCase().contains ("o") ? 1 : 0;
+    }
+    ASSERT_GT (expected, 0);
+    ASSERT_LT (expected, 283);
+
     auto& page = openBrowser();
+    const juce::Rectangle<int> footer (40, 456, 604, 22);
+    const auto footerPicture = [&page, footer] { return page.createComponentSnapshot (footer, true, 1.0f); };
+    const auto everything = footerPicture();
     typeSearch (page, "o");
-    const auto visible = page.getNumRows();
-    EXPECT_GT (visible, 0);
-    EXPECT_LT (visible, 283);
+    EXPECT_EQ (page.getNumRows(), expected);
+    const auto filtered = footerPicture();
+
+    // The footer is drawn in its rectangle from the row count: "280 factory presets  |  " stays,
+    // the count after it changes.
+    const auto prefix = juce::roundToInt (juce::Font (11.0f).getStringWidthFloat ("280 factory presets  |  ")) - 2;
+    EXPECT_TRUE (sameImage (everything.getClippedImage ({0, 0, prefix, 22}), filtered.getClippedImage ({0, 0, prefix, 22})));
+    EXPECT_FALSE (sameImage (everything, filtered));
 }
 
 TEST_F (PresetBrowser, GeneratedSoundsLeaveNoSelectionAndShowTheirBoxText)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <juce_core/juce_core.h>
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 #include <vector>
@@ -10,7 +11,14 @@
 namespace
 {
 constexpr double sampleRate = 48000.0;
-using Mode = VoiceStateVariableFilter::Mode;
+
+enum Mode : int
+{
+    lowPass,
+    bandPass,
+    highPass,
+    notch
+};
 
 struct FilterSettings
 {
@@ -22,20 +30,59 @@ struct FilterSettings
     int slope;
 };
 
+// The models as designed (Silk, Ladder, Ripple): how far drive 1 raises the drive gain and
+// resonance 1 lowers the damping from 2. Another model acts as the nearest of them.
+struct ModelScales
+{
+    float drive;
+    float resonance;
+};
+constexpr ModelScales modelScales[]{{3.0f, 1.66f}, {6.0f, 1.92f}, {4.2f, 1.78f}};
+
+const ModelScales& scalesOf (int model)
+{
+    return modelScales[std::clamp (model, 0, 2)];
+}
+
+float dampingOf (float resonance, int model)
+{
+    return std::clamp (2.0f - scalesOf (model).resonance * std::clamp (resonance, 0.0f, 1.0f), 0.08f, 2.0f);
+}
+
+float driveGainOf (float drive, int model)
+{
+    return 1.0f + scalesOf (model).drive * std::clamp (drive, 0.0f, 1.0f);
+}
+
+// The prewarped cutoff: a polynomial tangent of pi f / sr, f held to 18 Hz .. 0.42 sr.
+float prewarped (float cutoff)
+{
+    constexpr float pi = 3.14159265358979f;
+    const auto sr = static_cast<float> (std::max (sampleRate, 8000.0));
+    const auto w = cutoff < 18.0f ? 18.0f * pi : pi * std::min (cutoff, 0.42f * sr);
+    const auto x = w / sr;
+    return std::clamp (x * (1.0f + x * x * (0.3333314f + 0.1333924f * x * x)), 0.0001f, 3.0f);
+}
+
 // The filter written out one sample at a time: the reference the lane section is held to.
 struct ScalarFilter
 {
-    VoiceStateVariableFilter stages[2];
+    struct State
+    {
+        float ic1eq = 0.0f;
+        float ic2eq = 0.0f;
+    };
+    State stages[2];
 
     float process (float x, const FilterSettings& s)
     {
-        const auto settings = VoiceFilter::makeStageSettings (s.resonance, s.drive, s.model);
-        const auto g = VoiceFilter::prewarpedCutoffs (VoiceLanes::splat (s.cutoff), VoiceFilter::stageRate (sampleRate))[0];
-        const auto k = settings.k;
-        float a1, a2, a3;
-        VoiceFilter::integratorGains (g, k, a1, a2, a3);
+        const auto g = prewarped (s.cutoff);
+        const auto k = dampingOf (s.resonance, s.model);
+        const auto a1 = 1.0f / (1.0f + g * (g + k));
+        const auto a2 = g * a1;
+        const auto a3 = g * a2;
 
-        const auto stage = [&] (VoiceStateVariableFilter& f, float in)
+        const auto stage = [&] (State& f, float in)
         {
             const auto d = in - f.ic2eq;
             const auto bp = a1 * f.ic1eq + a2 * d;
@@ -43,15 +90,17 @@ struct ScalarFilter
             f.ic1eq = 2.0f * bp - f.ic1eq;
             f.ic2eq = 2.0f * lp - f.ic2eq;
             const auto hp = in - k * bp - lp;
-            return s.mode <= Mode::lowPass ? lp : s.mode == Mode::bandPass ? bp : s.mode == Mode::highPass ? hp : hp + lp;
+            return s.mode <= lowPass ? lp : s.mode == bandPass ? bp : s.mode == highPass ? hp : hp + lp;
         };
 
-        if (VoiceFilter::hasDrive (settings))
-            x = std::tanh (x * settings.driveGain) / std::tanh (settings.driveGain);
+        const auto driveGain = driveGainOf (s.drive, s.model);
+        if (driveGain > 1.0001f)
+            x = std::tanh (x * driveGain) / std::tanh (driveGain);
         auto y = stage (stages[0], x);
-        if (settings.model == VoiceFilter::ladder)
+        const auto model = std::clamp (s.model, 0, 2);
+        if (model == 1)
             y = 0.88f * y + 0.12f * stages[0].ic2eq;
-        else if (settings.model == VoiceFilter::ripple)
+        else if (model == 2)
             y = 0.86f * y + 0.14f * (x - stages[0].ic2eq);
         return s.slope != 0 ? stage (stages[1], y) : y;
     }
@@ -166,7 +215,7 @@ TEST (VoiceFilter, SteadyStateGainsPerMode)
     std::vector<float> frequencies;
     for (const auto& c : cases)
     {
-        settings.push_back ({1000.0f, c.resonance, 0.0f, VoiceFilter::silk, c.mode, c.slope});
+        settings.push_back ({1000.0f, c.resonance, 0.0f, 0, c.mode, c.slope});
         frequencies.push_back (c.frequency);
     }
     const auto gains = steadyStateGains (settings, frequencies);
@@ -211,7 +260,7 @@ TEST (VoiceFilter, LanesFollowTheScalarFilter)
     }
 }
 
-TEST (VoiceFilter, CoefficientClampsPerModel)
+TEST (VoiceFilter, DampingAndDriveGainClampPerModel)
 {
     struct ModelCase
     {
@@ -223,12 +272,24 @@ TEST (VoiceFilter, CoefficientClampsPerModel)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (::testing::Message() << "model " << c.model);
-        EXPECT_NEAR (VoiceFilter::makeStageSettings (1.0f, 0.0f, c.model).k, c.kAtFullResonance, 1.0e-6f);
-        EXPECT_NEAR (VoiceFilter::makeStageSettings (3.0f, 0.0f, c.model).k, c.kAtFullResonance, 1.0e-6f);
-        EXPECT_EQ (VoiceFilter::makeStageSettings (0.0f, 0.0f, c.model).k, 2.0f);
-        EXPECT_EQ (VoiceFilter::makeStageSettings (-1.0f, 0.0f, c.model).k, 2.0f);
-        EXPECT_NEAR (VoiceFilter::makeStageSettings (0.0f, 0.5f, c.model).driveGain, 1.0f + 0.5f * c.driveScale, 1.0e-6f);
-        EXPECT_NEAR (VoiceFilter::makeStageSettings (0.0f, 2.0f, c.model).driveGain, 1.0f + c.driveScale, 1.0e-6f);
+        // Lanes: full, beyond full, zero and negative resonance, with half, beyond full, no and
+        // negative drive.
+        FilterLanes lanes ({{1000.0f, 1.0f, 0.5f, c.model, 0, 0},
+                            {1000.0f, 3.0f, 2.0f, c.model, 0, 0},
+                            {1000.0f, 0.0f, 0.0f, c.model, 0, 0},
+                            {1000.0f, -1.0f, -1.0f, c.model, 0, 0}});
+        lanes.step ([] (int) { return 0.1f; });
+        const auto& bank = lanes.bank;
+        EXPECT_NEAR (bank.damping[0][0], c.kAtFullResonance, 1.0e-6f);
+        EXPECT_NEAR (bank.damping[0][1], c.kAtFullResonance, 1.0e-6f);
+        EXPECT_EQ (bank.damping[0][2], 2.0f);
+        EXPECT_EQ (bank.damping[0][3], 2.0f);
+        EXPECT_NEAR (bank.driveGain[0][0], 1.0f + 0.5f * c.driveScale, 1.0e-6f);
+        EXPECT_NEAR (bank.driveGain[0][1], 1.0f + c.driveScale, 1.0e-6f);
+        EXPECT_EQ (bank.driveGain[0][2], 1.0f);
+        EXPECT_EQ (bank.driveGain[0][3], 1.0f);
+        EXPECT_NE (bank.drives[0][0], 0);
+        EXPECT_EQ (bank.drives[0][2], 0);
     }
 
     const auto gAt = [] (float cutoff, double rate)
@@ -270,8 +331,8 @@ TEST (VoiceFilter, ModelColouringUsesTheUpdatedState)
     for (int model = 0; model < 3; ++model)
     {
         SCOPED_TRACE (model);
-        const auto k = VoiceFilter::makeStageSettings (0.4f, 0.0f, model).k;
-        const auto g = VoiceFilter::prewarpedCutoffs (VoiceLanes::splat (3000.0f), VoiceFilter::stageRate (sampleRate))[0];
+        const auto k = dampingOf (0.4f, model);
+        const auto g = prewarped (3000.0f);
         const auto a1 = 1.0f / (1.0f + g * (g + k));
         const auto a2 = g * a1;
         const auto lp = g * a2 * x;
