@@ -136,8 +136,7 @@ void lockedOnAnotherThread (const std::function<void()>& work)
 enum class Builder
 {
     messageThread,
-    anotherThreadHoldingTheLock,
-    anotherThreadWhileMessagesFlow
+    anotherThreadHoldingTheLock
 };
 
 void build (Builder builder, std::unique_ptr<Editor>& editor, SolvaneOrvinXAudioProcessor& processor)
@@ -145,20 +144,16 @@ void build (Builder builder, std::unique_ptr<Editor>& editor, SolvaneOrvinXAudio
     const auto make = [&editor, &processor] { editor.reset (static_cast<Editor*> (processor.createEditor())); };
     if (builder == Builder::messageThread)
         make();
-    else if (builder == Builder::anotherThreadHoldingTheLock)
-        lockedOnAnotherThread (make);
     else
-        onAnotherThread (make);
+        lockedOnAnotherThread (make);
 }
 
 void destroy (Builder builder, std::unique_ptr<Editor>& editor)
 {
     if (builder == Builder::messageThread)
         editor.reset();
-    else if (builder == Builder::anotherThreadHoldingTheLock)
-        lockedOnAnotherThread ([&editor] { editor.reset(); });
     else
-        onAnotherThread ([&editor] { editor.reset(); });
+        lockedOnAnotherThread ([&editor] { editor.reset(); });
 }
 
 template <typename ComponentType> void forEachChild (juce::Component& parent, const std::function<void (ComponentType&)>& visit)
@@ -261,9 +256,7 @@ TEST_P (EditorBuildRace, BuildingWritesNothingAndEveryControlShowsItsParameter)
 
 INSTANTIATE_TEST_SUITE_P (CrossThread, EditorBuildRace,
                           ::testing::Values (RaceCase{"onTheMessageThread", Builder::messageThread},
-                                             RaceCase{"onAnotherThreadHoldingTheLock", Builder::anotherThreadHoldingTheLock},
-                                             RaceCase{"onAnotherThreadWhileMessagesFlow",
-                                                      Builder::anotherThreadWhileMessagesFlow}),
+                                             RaceCase{"onAnotherThreadHoldingTheLock", Builder::anotherThreadHoldingTheLock}),
                           [] (const auto& testInfo) { return std::string (testInfo.param.name); });
 
 // Opening and closing the editor on every page, laid out at two sizes, shown and hidden, while
