@@ -105,7 +105,9 @@ void SolvaneOrvinXAudioProcessorEditor::configureControls()
     outputSlider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     outputSlider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     outputSlider.setRange (0.0, 1.0, 0.001);
-    outputSlider.setValue (outputDefault, juce::sendNotificationAsync);
+    // A start value only, until the attachment shows the parameter's: a change message would
+    // reach the attachment as a user's move and write it.
+    outputSlider.setValue (outputDefault, juce::dontSendNotification);
     outputSlider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
     outputSlider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::transparentBlack);
     outputSlider.setColour (juce::Slider::thumbColourId, juce::Colours::transparentBlack);

@@ -71,7 +71,9 @@ MacroOrb::MacroOrb (const juce::String& nameToShow, juce::Colour accent) : name 
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     slider.setRange (0.0, 1.0, 1.0 / lastMode);
-    slider.setValue (0.0, juce::sendNotificationAsync);
+    // A start value only, until the attachment shows the parameter's: a change message would
+    // reach the attachment as a user's move and write it.
+    slider.setValue (0.0, juce::dontSendNotification);
     slider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::thumbColourId, juce::Colours::transparentBlack);

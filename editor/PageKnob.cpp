@@ -266,7 +266,9 @@ PageKnob::PageKnob (const juce::String& nameToShow, juce::Colour accent, ValueSt
     slider.setRotaryParameters (rotaryStartRadians, rotaryEndRadians, true);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     slider.setRange (0.0, 1.0, 0.001);
-    slider.setValue (0.5, juce::sendNotificationAsync);
+    // A start value only, until the attachment shows the parameter's: a change message would
+    // reach the attachment as a user's move and write it.
+    slider.setValue (0.5, juce::dontSendNotification);
     for (auto id :
          {juce::Slider::rotarySliderFillColourId, juce::Slider::rotarySliderOutlineColourId, juce::Slider::thumbColourId})
         slider.setColour (id, juce::Colours::transparentBlack);

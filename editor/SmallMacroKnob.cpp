@@ -122,7 +122,9 @@ SmallMacroKnob::SmallMacroKnob (const juce::String& nameToShow, juce::Colour acc
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     slider.setRange (0.0, 1.0, 0.001);
-    slider.setValue (0.5, juce::sendNotificationAsync);
+    // A start value only, until the attachment shows the parameter's: a change message would
+    // reach the attachment as a user's move and write it.
+    slider.setValue (0.5, juce::dontSendNotification);
     slider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::thumbColourId, juce::Colours::transparentBlack);

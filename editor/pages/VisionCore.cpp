@@ -138,7 +138,9 @@ VisionCore::VisionCore (SolvaneOrvinXAudioProcessor& processor) : processorRef (
     slider.setRotaryParameters (rotaryStart, rotaryEnd, true);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, false, 0, 0);
     slider.setRange (0.0, static_cast<double> (lastMode), 1.0);
-    slider.setValue (defaultMode, juce::sendNotificationAsync);
+    // A start value only, until the attachment shows the parameter's: a change message would
+    // reach the attachment as a user's move and write it.
+    slider.setValue (defaultMode, juce::dontSendNotification);
     slider.setColour (juce::Slider::rotarySliderFillColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::rotarySliderOutlineColourId, juce::Colours::transparentBlack);
     slider.setColour (juce::Slider::thumbColourId, juce::Colours::transparentBlack);
