@@ -7,6 +7,9 @@ jobs="${SOLVANE_JOBS:-$(nproc)}"
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$root_dir}"
 export CCACHE_NOHASHDIR=1
 export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
+# Precompiled headers are cached too: their time stamps and predefined macros never differ
+# between two builds of one tree.
+export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 configure() {
     local dir="$1"; shift
@@ -17,4 +20,13 @@ configure_and_build() {
     local dir="$1"; shift
     configure "$dir" "$@"
     cmake --build "$dir" --parallel "$jobs"
+}
+
+# The checked build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and coverage
+# for libFuzzer, so one build serves the sanitizer suite (scripts/test) and the fuzz targets
+# (scripts/fuzz). Both configure it alike, so neither undoes the other's build.
+checked_dir="${SOLVANE_CHECKED_BUILD_DIR:-${build_dir}-asan}"
+configure_checked() {
+    CC=clang-14 CXX=clang++-14 configure "$checked_dir" -DSOLVANE_SANITIZER=address \
+        -DSOLVANE_BUILD_FUZZERS=ON -DSOLVANE_BUILD_BENCHMARKS=OFF
 }

@@ -4,10 +4,25 @@
 #include <cstdlib>
 #include <new>
 
-// On glibc without a sanitizer the C allocation functions are hooked too, so memory that
-// JUCE takes through malloc (HeapBlock, MemoryBlock) is counted as well. Sanitizers
-// replace malloc themselves; there only operator new is counted.
-#if defined(__GLIBC__) && ! defined(__SANITIZE_ADDRESS__) && ! defined(__SANITIZE_THREAD__)
+// Under a sanitizer the runtime owns malloc and operator new (clang links its own operator new
+// into the program, so a second definition would not link); its allocation hook sees both.
+// Elsewhere on glibc the C allocation functions are hooked, so memory that JUCE takes through
+// malloc (HeapBlock, MemoryBlock) is counted as well as operator new.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+ #define SOLVANE_SANITIZER_RUNTIME 1
+#elif defined(__has_feature)
+ #if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+  #define SOLVANE_SANITIZER_RUNTIME 1
+ #endif
+#endif
+#ifndef SOLVANE_SANITIZER_RUNTIME
+ #define SOLVANE_SANITIZER_RUNTIME 0
+#endif
+
+#if SOLVANE_SANITIZER_RUNTIME
+ #include <sanitizer/allocator_interface.h>
+ #define SOLVANE_COUNT_MALLOC 0
+#elif defined(__GLIBC__)
  #define SOLVANE_COUNT_MALLOC 1
 #else
  #define SOLVANE_COUNT_MALLOC 0
@@ -24,6 +39,11 @@ inline void noteAllocation() noexcept
         ++allocations;
 }
 
+#if SOLVANE_SANITIZER_RUNTIME
+void onAllocation (const volatile void*, std::size_t) { noteAllocation(); }
+void onRelease (const volatile void*) {}
+[[maybe_unused]] const int hooksInstalled = __sanitizer_install_malloc_and_free_hooks (onAllocation, onRelease);
+#else
 void* allocate (std::size_t size)
 {
     if (! SOLVANE_COUNT_MALLOC)
@@ -45,6 +65,7 @@ void* allocateAligned (std::size_t size, std::align_val_t alignment)
         return p;
     throw std::bad_alloc();
 }
+#endif
 } // namespace
 
 #if SOLVANE_COUNT_MALLOC
@@ -116,6 +137,7 @@ void free (void* p) { __libc_free (p); }
 }
 #endif
 
+#if ! SOLVANE_SANITIZER_RUNTIME
 void* operator new (std::size_t size) { return allocate (size); }
 void* operator new[] (std::size_t size) { return allocate (size); }
 void* operator new (std::size_t size, const std::nothrow_t&) noexcept
@@ -136,6 +158,7 @@ void operator delete (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::align_val_t) noexcept { std::free (p); }
 void operator delete (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
 void operator delete[] (void* p, std::size_t, std::align_val_t) noexcept { std::free (p); }
+#endif
 
 namespace testsupport
 {
