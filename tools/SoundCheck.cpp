@@ -34,8 +34,9 @@ struct Options
 
 // Drops are beyond the envelope's slope with the players' entry fades; the env_drop columns
 // leave the fades out.
-const char* const header = "preset\tname\trender\tpeak\theld_db\ttail_db\tdc\tstep\tstep_s\tstep_ch\tdrop_0.14\tdrop_0.04\t"
-                           "drop_0.01\tattack_db\tattack_diff_db\tenv_drop_0.14\tenv_drop_0.04\tenv_drop_0.01";
+const char* const header =
+    "preset\tname\trender\tpeak\theld_db\ttail_db\tdc\tstep\tstep_s\tstep_ch\tstep_size\tdrop_0.14\tdrop_0.04\t"
+    "drop_0.01\tattack_db\tattack_diff_db\tenv_drop_0.14\tenv_drop_0.04\tenv_drop_0.01";
 
 struct Row
 {
@@ -62,7 +63,8 @@ Row measure (int preset, const juce::String& name, const char* label, const Rend
     const auto attack = attackDb (render);
     const auto attackDiff = attackReference > -900.0 ? attack - attackReference : 0.0;
     out << preset << '\t' << name << '\t' << label << '\t' << peakOf (render) << '\t' << heldRmsDb (render) << '\t'
-        << tailRmsDb (render) << '\t' << dc << '\t' << step.ratio << '\t' << step.sample / sampleRate << '\t' << step.channel;
+        << tailRmsDb (render) << '\t' << dc << '\t' << step.ratio << '\t' << step.sample / sampleRate << '\t' << step.channel
+        << '\t' << step.size;
     for (auto drop : drops)
         out << '\t' << drop;
     out << '\t' << attack << '\t' << attackDiff;

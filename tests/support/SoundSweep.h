@@ -207,11 +207,16 @@ struct Step
     double ratio = 0.0;
     int sample = -1;
     int channel = 0;
+    double size = 0.0;
 };
 
+// Steps smaller than this (-100 dBFS) are left out: no one hears them, and a release ends
+// with one where its envelope reaches its end level.
+constexpr double inaudibleStep = 1.0e-5;
+
 // The largest one-sample step: |x[n] - x[n-1]| over the RMS of the sample differences within
-// 5 ms either side of n. Windows whose differences are below the float floor of a faded tail
-// are left out.
+// 5 ms either side of n. Windows whose differences are below the float floor of a faded tail,
+// and inaudible steps, are left out.
 inline Step worstStep (const Render& render, int from = 0, int to = -1)
 {
     const auto half = static_cast<int> (0.005 * sampleRate);
@@ -236,9 +241,12 @@ inline Step worstStep (const Render& render, int from = 0, int to = -1)
             const auto rms = std::sqrt (meanSquare);
             if (rms < floorRms)
                 continue;
-            const auto step = std::abs (static_cast<double> (x[static_cast<size_t> (i)]) - x[static_cast<size_t> (i - 1)]) / rms;
+            const auto size = std::abs (static_cast<double> (x[static_cast<size_t> (i)]) - x[static_cast<size_t> (i - 1)]);
+            if (size < inaudibleStep)
+                continue;
+            const auto step = size / rms;
             if (step > worst.ratio)
-                worst = {step, i, ch};
+                worst = {step, i, ch, size};
         }
     }
     return worst;
