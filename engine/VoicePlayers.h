@@ -57,10 +57,10 @@ inline int playersSpanned (const SolvaneVoice& v, const VoicePlayerFactors* fact
 }
 
 // The share of a player's cycle over which the step at its phase's wrap fades out, and the phase
-// increment below which a player's wraps glide (cycles of 256 samples and more: notes below about
-// 190 Hz at 48 kHz, where the step stands out of the wave as a click).
+// increment below which a player's wraps glide (cycles of 64 samples and more: notes below about
+// 750 Hz at 48 kHz, where the step stands out of the wave as a click).
 constexpr float wrapGlide = 0.125f;
-constexpr float wrapGlideMaxIncrement = 1.0f / 256.0f;
+constexpr float wrapGlideMaxIncrement = 1.0f / 64.0f;
 
 // The kept players' gain that keeps a thinning release tail at the power of all its players,
 // within this limit where the kept ones are nearly silent.
