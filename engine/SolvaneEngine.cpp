@@ -543,6 +543,12 @@ void SolvaneEngine::handleMidiMessage (const juce::uint8* data, int numBytes, co
             for (auto& voice : voices)
                 if (voice.active && voice.channel == channel)
                     voice.forceStop();
+            // With nothing left sounding, the DC blocker's tail is cut too.
+            if (std::none_of (voices.begin(), voices.end(), [] (const Voice& voice) { return voice.active; }))
+            {
+                dcBlockerInput.fill (0.0f);
+                dcBlockerOutput.fill (0.0f);
+            }
             break;
         case resetAllControllersController:
         {
