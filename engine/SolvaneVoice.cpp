@@ -723,15 +723,12 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
                 target = std::min (target, 4);
 
             // The dropped players fade out over a short ramp while the kept ones take over their
-            // level; a later drop within the ramp joins it where it is.
+            // level; a further drop waits for the ramp to end, then fades from there.
             kept = std::min (thinnedCount, playerCount);
-            if (target < kept)
+            if (target < kept && thinningSamplesLeft == 0)
             {
-                if (thinningSamplesLeft == 0)
-                {
-                    thinningFrom = kept;
-                    thinningSamplesLeft = thinningFadeLength;
-                }
+                thinningFrom = kept;
+                thinningSamplesLeft = thinningFadeLength;
                 kept = thinnedCount = target;
             }
             if (thinningSamplesLeft > 0)
