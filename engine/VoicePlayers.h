@@ -57,10 +57,13 @@ inline int playersSpanned (const SolvaneVoice& v, const VoicePlayerFactors* fact
 }
 
 // The share of a player's cycle over which the step at its phase's wrap fades out, and the phase
-// increment below which a player's wraps glide (cycles of 64 samples and more: notes below about
-// 750 Hz at 48 kHz, where the step stands out of the wave as a click).
+// increments below which a player's wraps glide: cycles of 256 samples and more (notes below
+// about 190 Hz at 48 kHz), where the step stands out of the wave as a click; in a voice of one
+// or two players, whose steps no others blur, cycles of 64 samples and more (below 750 Hz).
 constexpr float wrapGlide = 0.125f;
-constexpr float wrapGlideMaxIncrement = 1.0f / 64.0f;
+constexpr float wrapGlideMaxIncrement = 1.0f / 256.0f;
+constexpr int fewPlayers = 2;
+constexpr float fewPlayersWrapGlideMaxIncrement = 1.0f / 64.0f;
 
 // The kept players' gain that keeps a thinning release tail at the power of all its players,
 // within this limit where the kept ones are nearly silent.
@@ -251,7 +254,8 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     // across it. A glided player wraps at most once a range.
     constexpr int endRows = 2;
     constexpr int endVectors = endRows / rowsPerVector;
-    static_assert (endRows % rowsPerVector == 0 && rows * wrapGlideMaxIncrement <= 1.0f);
+    static_assert (endRows % rowsPerVector == 0 && rows * fewPlayersWrapGlideMaxIncrement <= 1.0f);
+    const auto glideBelow = v.playerCount <= fewPlayers ? fewPlayersWrapGlideMaxIncrement : wrapGlideMaxIncrement;
     using Mask = lanes::IntOf<Row>;
     int wrapSamples[SolvaneVoice::maxPlayers]{};
     Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount]{};
@@ -337,7 +341,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto first = g * width;
         const auto inc = lanes::load<Row> (v.playerPhaseIncrement + first);
         const auto start = lanes::load<Row> (v.playerPhase + first);
-        const auto glided = inc < wrapGlideMaxIncrement;
+        const auto glided = inc < glideBelow;
 
         // Steps the range's phases, and hands each vector of them to vectorDone once it is
         // complete. A vector's rows past the last sample repeat it; what they render is never used.
@@ -557,8 +561,8 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             wrapStep = lanes::select (wrapLanes[w][g], cycleEnd - cycleStart, wrapStep);
         }
         // A player whose pitch has left the glided range drops its step.
-        wrapStep = lanes::select (lanes::load<Row> (v.playerPhaseIncrement + first) < wrapGlideMaxIncrement, wrapStep,
-                                  lanes::splat<Row> (0.0f));
+        wrapStep =
+            lanes::select (lanes::load<Row> (v.playerPhaseIncrement + first) < glideBelow, wrapStep, lanes::splat<Row> (0.0f));
         lanes::store (v.playerWrapStep + first, wrapStep);
         if (!lanes::anySet (wrapStep != 0.0f))
             continue;
