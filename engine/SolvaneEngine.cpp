@@ -20,6 +20,11 @@ constexpr float twoPi = 6.2831855f;
 constexpr float pitchWheelRangeSemitones = 2.0f;
 constexpr int pitchWheelCentre = 8192;
 constexpr float softClipDrive = 1.15f;
+// Some partials hold a DC offset of their own (the half-cycle sub-octave and cavity partials,
+// the wood's one and a half cycles), which adds up across voices; a first-order blocker this low
+// leaves everything above 20 Hz as it is.
+constexpr float dcBlockerHz = 3.0f;
+constexpr float dcBlockerFadedLevel = 1.0e-7f;
 constexpr float softClipMakeUp = 1.2228615f; // 1 / tanh (1.15): full scale stays full scale
 constexpr int sustainDownThreshold = 64;
 
@@ -146,6 +151,7 @@ void SolvaneEngine::prepare (double newSampleRate, int, int outputChannelCount)
     const auto rate = static_cast<float> (sampleRate);
     voiceGainFallCoefficient = 1.0f - std::exp (-1.0f / (rate * voiceGainFallSeconds));
     voiceGainRiseCoefficient = 1.0f - std::exp (-1.0f / (rate * voiceGainRiseSeconds));
+    dcBlockerCoefficient = std::exp (-juce::MathConstants<float>::twoPi * dcBlockerHz / rate);
 
     reset();
 }
@@ -162,6 +168,8 @@ void SolvaneEngine::reset()
     previousSustain = false;
 
     voiceCountGain = 1.0f;
+    dcBlockerInput.fill (0.0f);
+    dcBlockerOutput.fill (0.0f);
     gainSmoother.setCurrentAndTargetValue (restingGain);
     for (auto* smoother : { &brightnessSmoother, &airSmoother, &dynamicsSmoother, &tensionSmoother })
         smoother->setCurrentAndTargetValue (restingMacro);
@@ -255,12 +263,23 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         }
     }
 
-    // Voices start only between ranges, so with none sounding the whole range adds exact zeros:
-    // only the gain glide and the smoothers move on, as they would sample by sample.
-    if (! anyActive && silenceSkipping)
+    // Voices start only between ranges, so with none sounding the whole range adds exact zeros once
+    // the DC blocker's tail has faded: only the gain glide and the smoothers move on, as they would
+    // sample by sample. The tail's last, inaudible part is dropped on either path.
+    if (! anyActive)
     {
-        advanceIdle (numSamples);
-        return;
+        const auto faded = [] (float x) { return std::abs (x) < dcBlockerFadedLevel; };
+        if (std::all_of (dcBlockerInput.begin(), dcBlockerInput.end(), faded)
+            && std::all_of (dcBlockerOutput.begin(), dcBlockerOutput.end(), faded))
+        {
+            dcBlockerInput.fill (0.0f);
+            dcBlockerOutput.fill (0.0f);
+            if (silenceSkipping)
+            {
+                advanceIdle (numSamples);
+                return;
+            }
+        }
     }
 
     // Only the channels the buffer really has are written; a stereo engine handed a one-channel
@@ -370,6 +389,21 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
                 voiceCountGain * (0.58f + 0.52f * dynamics) * (0.9f + 0.07f * brightness + 0.05f * air - 0.025f * tension);
             sums[0][i] *= level;
             sums[1][i] *= level;
+        }
+
+        for (size_t ch = 0; ch < sums.size(); ++ch)
+        {
+            auto input = dcBlockerInput[ch];
+            auto output = dcBlockerOutput[ch];
+            for (size_t i = 0; i < static_cast<size_t> (chunk); ++i)
+            {
+                const auto x = sums[ch][i];
+                output = x - input + dcBlockerCoefficient * output;
+                input = x;
+                sums[ch][i] = output;
+            }
+            dcBlockerInput[ch] = input;
+            dcBlockerOutput[ch] = output;
         }
 
         // Past the chunk's end the lanes clip zeros that are never used.
@@ -509,6 +543,12 @@ void SolvaneEngine::handleMidiMessage (const juce::uint8* data, int numBytes, co
             for (auto& voice : voices)
                 if (voice.active && voice.channel == channel)
                     voice.forceStop();
+            // With nothing left sounding, the DC blocker's tail is cut too.
+            if (std::none_of (voices.begin(), voices.end(), [] (const Voice& voice) { return voice.active; }))
+            {
+                dcBlockerInput.fill (0.0f);
+                dcBlockerOutput.fill (0.0f);
+            }
             break;
         case resetAllControllersController:
         {

@@ -133,6 +133,10 @@ private:
     bool silenceSkipping = true;
     VoiceInstructionSet voiceInstructionSet = fastestVoiceInstructionSet();
     float voiceCountGain = 1.0f;
+    // The DC blocker at the voices' sum, per channel: its last input and output.
+    float dcBlockerCoefficient = 1.0f;
+    std::array<float, 2> dcBlockerInput {};
+    std::array<float, 2> dcBlockerOutput {};
     float voiceGainFallCoefficient = 1.0f;
     float voiceGainRiseCoefficient = 1.0f;
     LinearSmoother gainSmoother;

@@ -116,29 +116,71 @@ constexpr AuxiliaryEnvelopeScale gestureEnvelopeScale{4.0f, 8.0f, 12.0f, 12.001f
 constexpr AuxiliaryEnvelopeScale bodyEnvelopeScale{8.0f, 12.0f, 18.0f, 18.001f, 26.999f};
 constexpr AuxiliaryEnvelopeScale spectralEnvelopeScale{6.0f, 10.0f, 15.0f, 15.001f, 22.499f};
 
-// Re-centring and equal-power balance for each number of rendered players 1..playerCount.
+// The order in which a release tail keeps its players: lowest entry threshold first (those
+// sound longest as the level falls), seat order among equals; needs the block values. Only the first playerCount
+// players take part; the others keep their seat as rank.
+void updateThinningOrder (SolvaneVoice& v) noexcept
+{
+    int order[SolvaneVoice::maxPlayers]{};
+    const auto count = std::clamp (v.playerCount, 0, SolvaneVoice::maxPlayers);
+    const auto key = [&v] (int i) { return v.playerBlockValues.entryThreshold[i]; };
+    for (int i = 0; i < count; ++i)
+    {
+        auto at = i;
+        for (; at > 0 && key (order[at - 1]) > key (i); --at)
+            order[at] = order[at - 1];
+        order[at] = i;
+    }
+    for (int i = 0; i < SolvaneVoice::maxPlayers; ++i)
+        v.playerThinningRank[i] = static_cast<float> (i);
+    v.playersSpannedByCount[0] = 0;
+    for (int k = 1; k <= SolvaneVoice::maxPlayers; ++k)
+    {
+        const auto player = k <= count ? order[k - 1] : k - 1;
+        v.playerThinningRank[player] = static_cast<float> (k - 1);
+        v.playersSpannedByCount[k] = std::max (v.playersSpannedByCount[k - 1], player + 1);
+    }
+}
+
+// Re-centring and equal-power balance for each number of rendered players 1..playerCount,
+// over the players of rank below the count, in seat order.
 void updateCountTables (SolvaneVoice& v) noexcept
 {
     float gains[SolvaneVoice::maxPlayers]{};
     for (int i = 0; i < v.playerCount; ++i)
         gains[i] = VoicePlayers::depthGain (v, v.playerDepthRandom[i]) * v.playerLevel[i];
 
-    float gainSum = 0.0f;
-    float weightedPanSum = 0.0f;
     for (int k = 1; k <= v.playerCount; ++k)
     {
-        gainSum += gains[k - 1];
-        weightedPanSum += gains[k - 1] * v.playerPan[k - 1];
+        const auto counted = [&v, k] (int i) { return v.playerThinningRank[i] < static_cast<float> (k); };
+        float gainSum = 0.0f;
+        float weightedPanSum = 0.0f;
+        for (int i = 0; i < v.playerCount; ++i)
+        {
+            if (counted (i))
+            {
+                gainSum += gains[i];
+                weightedPanSum += gains[i] * v.playerPan[i];
+            }
+        }
 
         if (k == 1)
-            v.panOffsetByCount[k] = 0.5f - v.playerPan[0];
+        {
+            for (int i = 0; i < v.playerCount; ++i)
+                if (counted (i))
+                    v.panOffsetByCount[k] = 0.5f - v.playerPan[i];
+        }
         else
+        {
             v.panOffsetByCount[k] = gainSum > 0.00001f ? 0.5f - weightedPanSum / gainSum : 0.0f;
+        }
 
         float leftPower = 0.0f;
         float rightPower = 0.0f;
-        for (int i = 0; i < k; ++i)
+        for (int i = 0; i < v.playerCount; ++i)
         {
+            if (!counted (i))
+                continue;
             const auto pan = clamp01 (v.playerPan[i] + v.panOffsetByCount[k]);
             const auto left = std::sin ((1.0f - pan) * halfPi);
             const auto right = std::sin (pan * halfPi);
@@ -152,6 +194,9 @@ void updateCountTables (SolvaneVoice& v) noexcept
         v.gainRightByCount[k] = std::clamp (std::sqrt (meanPower / std::max (rightPower, 0.000001f)), 0.8f, 1.25f);
     }
 }
+
+// How long the players that a release tail drops take to fade out.
+constexpr float thinningFadeSeconds = 0.01f;
 
 } // namespace
 
@@ -184,6 +229,9 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
         envelope->trigger();
     transientLevel = 1.0f;
     ampStage = VoiceEnvelope::attack;
+    thinnedCount = maxPlayers;
+    thinningSamplesLeft = 0;
+    std::fill (std::begin (playerWrapStep), std::end (playerWrapStep), 0.0f);
 
     // The smoothed filter values are left alone: they glide to the new note's targets.
     smoothersPrimed = false;
@@ -348,6 +396,7 @@ void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double samp
     filter1Slope = p.filter1Slope > 0 ? 1 : 0;
     filter2Slope = p.filter2Slope > 0 ? 1 : 0;
     filterSmoothingCoefficient = 1.0f - std::exp (-1.0f / std::max (1.0f, 0.018f * sr));
+    thinningFadeLength = std::max (1, static_cast<int> (thinningFadeSeconds * sr));
 
     const auto configKey = filterRouting + 4 * filter1Model + 16 * filter1Mode + 64 * filter1Slope + 128 * filter2Model +
                            512 * filter2Mode + 2048 * filter2Slope;
@@ -490,14 +539,13 @@ void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double samp
         playerPan[i] = clamp01 (0.5f + (playerPanHome[i] - 0.5f) * centre * (0.28f + 0.9f * fs) * panWidth +
                                 0.22f * playerSeatRandom[i] * scatter);
 
-    updateCountTables (*this);
-
     const auto velocityCurve = std::pow (velocity, 0.74f + 0.55f * (0.5f - velocitySensitivity));
     outputGain = (0.88f + 0.035f * static_cast<float> (core)) * (0.22f + 0.78f * velocityCurve) /
                  std::sqrt (static_cast<float> (std::max (1, playerCount))) * 0.19f * registerGain *
                  (0.76f + 0.48f * sectionWeight) / 1.0384f * weight;
 
     preparePlayersForBlock();
+    updateCountTables (*this);
 }
 
 std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double sampleRate, juce::Random& random,
@@ -513,6 +561,7 @@ std::pair<float, float> SolvaneVoice::render (const SineTable& sineTable, double
 void SolvaneVoice::preparePlayersForBlock() noexcept
 {
     VoicePlayers::prepareBlock<VoiceLanes::Float4> (*this);
+    updateThinningOrder (*this);
     playerAmplitudes.known = false;
 }
 
@@ -661,14 +710,37 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
 
         // Quiet release tails need fewer players; the per-count tables keep them centred and balanced.
         auto rendered = playerCount;
+        auto kept = playerCount;
+        auto dropFade = 0.0f;
         if (ampStage == VoiceEnvelope::release)
         {
+            auto target = playerCount;
             if (ampLevelLinear < 0.01f)
-                rendered = 1;
+                target = 1;
             else if (ampLevelLinear < 0.04f)
-                rendered = std::min (rendered, 2);
+                target = std::min (target, 2);
             else if (ampLevelLinear < 0.14f)
-                rendered = std::min (rendered, 4);
+                target = std::min (target, 4);
+
+            // The dropped players fade out over a short ramp while the kept ones take over their
+            // level; a further drop waits for the ramp to end, then fades from there.
+            kept = std::min (thinnedCount, playerCount);
+            if (target < kept && thinningSamplesLeft == 0)
+            {
+                thinningFrom = kept;
+                thinningSamplesLeft = thinningFadeLength;
+                kept = thinnedCount = target;
+            }
+            if (thinningSamplesLeft > 0)
+            {
+                rendered = std::min (thinningFrom, playerCount);
+                dropFade = static_cast<float> (thinningSamplesLeft) / static_cast<float> (thinningFadeLength);
+                --thinningSamplesLeft;
+            }
+            else
+            {
+                rendered = kept;
+            }
         }
 
         const auto materialPower = wood * wood + glass * glass + metal * metal + crystal * crystal;
@@ -693,7 +765,9 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
                              partial2Weight,
                              partial3Weight,
                              ampLevelLinear,
-                             rendered};
+                             rendered,
+                             kept,
+                             dropFade};
 
         // The noise layers' gains, each still to be multiplied by the band-passed noise.
         chunk.airNoiseGain[sounding] = m1 * (0.28f + 0.72f * ampLevelLinear) * (0.92f + 0.16f * bowVariation) * airNoiseLevel;
@@ -858,8 +932,8 @@ void SolvaneVoice::storeFilterSetup (const VoiceFilterSetupLanes<laneCount>& set
     const auto at = static_cast<size_t> (lane);
     float* const glides[Setup::glideCount]{&filter1Cutoff, &filter2Cutoff, &filter1Resonance, &filter2Resonance, &filter1Drive,
                                            &filter2Drive,  &filterBalance, &filterMix[0],     &filterMix[1]};
-    // returnToIdle has reset the mix of a voice that ended; the other glides carry on.
-    const auto glidesKept = active ? Setup::glideCount : Setup::mix1;
+    // returnToIdle has reset the glides of a voice that ended.
+    const auto glidesKept = active ? Setup::glideCount : 0;
     for (int g = 0; g < glidesKept; ++g)
         *glides[g] = setup.value[g][at];
 
@@ -985,6 +1059,13 @@ void SolvaneVoice::returnToIdle() noexcept
     resetFilterStates();
     filterMix[0] = filterMix[1] = 0.0f;
     filterMixTarget[0] = filterMixTarget[1] = 0.0f;
+    filter1Cutoff = initialFilter1Cutoff;
+    filter2Cutoff = initialFilter2Cutoff;
+    filter1Resonance = initialFilter1Resonance;
+    filter2Resonance = initialFilter2Resonance;
+    filter1Drive = initialFilter1Drive;
+    filter2Drive = initialFilter2Drive;
+    filterBalance = initialFilterBalance;
     filterConfigKey = -1;
     smoothersPrimed = false;
 }

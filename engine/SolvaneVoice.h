@@ -104,9 +104,23 @@ struct SolvaneVoice
     float playerDetuneCents[maxPlayers] {};
     float playerPanHome[maxPlayers] {};
     float playerPan[maxPlayers] {};
+    // The rendered count indexes these tables: a release tail renders the players that sound
+    // longest first (the lowest entry thresholds), in the order playerThinningRank gives; the
+    // tables for a count hold the players of rank below it.
     float panOffsetByCount[maxPlayers + 1] {};
     float gainLeftByCount[maxPlayers + 1] {};
     float gainRightByCount[maxPlayers + 1] {};
+    float playerThinningRank[maxPlayers] {};
+    // The step each player's partials make where its phase last wrapped (see VoicePlayers).
+    float playerWrapStep[maxPlayers] {};
+    // How many leading player slots hold the players of rank below each count.
+    std::int32_t playersSpannedByCount[maxPlayers + 1] {};
+    // The release thinning: the count it keeps and, while the dropped players fade out, the
+    // count they fade from and the samples the fade has left.
+    std::int32_t thinnedCount = maxPlayers;
+    std::int32_t thinningFrom = maxPlayers;
+    std::int32_t thinningSamplesLeft = 0;
+    std::int32_t thinningFadeLength = 1;
     float playerLevel[maxPlayers] {};
     float playerEntryRandom[maxPlayers] {};
     float playerBowRandom[maxPlayers] {};
@@ -231,13 +245,22 @@ struct SolvaneVoice
     float filterMix[2] {};
     float filterMixTarget[2] {};
     float filterSmoothingCoefficient = 1.0f;
-    float filter1Cutoff = 10000.0f;
-    float filter2Cutoff = 6500.0f;
-    float filter1Resonance = 0.12f;
-    float filter2Resonance = 0.08f;
-    float filter1Drive = 0.05f;
-    float filter2Drive = 0.0f;
-    float filterBalance = 0.35f;
+    // Where an idle voice's filter glides start from, so a note's attack is the same whatever
+    // the voice played before.
+    static constexpr float initialFilter1Cutoff = 10000.0f;
+    static constexpr float initialFilter2Cutoff = 6500.0f;
+    static constexpr float initialFilter1Resonance = 0.12f;
+    static constexpr float initialFilter2Resonance = 0.08f;
+    static constexpr float initialFilter1Drive = 0.05f;
+    static constexpr float initialFilter2Drive = 0.0f;
+    static constexpr float initialFilterBalance = 0.35f;
+    float filter1Cutoff = initialFilter1Cutoff;
+    float filter2Cutoff = initialFilter2Cutoff;
+    float filter1Resonance = initialFilter1Resonance;
+    float filter2Resonance = initialFilter2Resonance;
+    float filter1Drive = initialFilter1Drive;
+    float filter2Drive = initialFilter2Drive;
+    float filterBalance = initialFilterBalance;
     float filter1CutoffTarget = 10000.0f;
     float filter2CutoffTarget = 6500.0f;
     float filter1ResonanceTarget = 0.12f;
@@ -289,6 +312,9 @@ struct SolvaneVoice
     {
         bool known = false;
         float level = 0.0f;
+        std::int32_t rendered = 0;
+        std::int32_t kept = 0;
+        float fade = 0.0f;
         float amplitude[maxPlayers] {};
     };
     PlayerAmplitudes playerAmplitudes;
@@ -424,8 +450,9 @@ struct SolvaneVoice
     // Zeroes both filters' stage states on both channels and the two post-filter states.
     void resetFilterStates() noexcept;
 
-    // Returns the voice to idle at once, without a fade: everything forceStop clears. The
-    // end of a release inside render uses it; forceStop may forward to it.
+    // Returns the voice to idle at once, without a fade: everything forceStop clears, and the
+    // filter glides back at their initial values. The end of a release inside render uses it;
+    // forceStop may forward to it.
     void returnToIdle() noexcept;
 
     // The filter section on the tone-lowpassed signal of the current sample.

@@ -21,7 +21,7 @@ __attribute__ ((flatten)) void VoicePlayers::renderRangeAvx2 (SolvaneVoice& v, c
                                                               float* right) noexcept
 {
     // Up to four sounding players fill half a vector; two samples side by side fill it whole.
-    if (mostRendered (factors, std::clamp (count, 0, SolvaneVoice::sourceChunkLength)) <= 4)
+    if (playersSpanned (v, factors, std::clamp (count, 0, SolvaneVoice::sourceChunkLength)) <= 4)
         renderRange<VoiceLanes::Float8, 2> (v, table, factors, count, left, right);
     else
         renderRange<VoiceLanes::Float8> (v, table, factors, count, left, right);

@@ -10,7 +10,9 @@
 #include <utility>
 
 // The per-sample values of a voice that all its players share: envelope factors, the glided
-// settings and the amplitude level of the sample, and how many players it renders.
+// settings and the amplitude level of the sample, and how many players it renders (those of
+// rank below the count). Of those, the ones of rank kept and above fade out, with fade the
+// share they have left, while the kept ones take over their level.
 struct VoicePlayerFactors
 {
     float phaseB, m1, transient, materialNorm;
@@ -18,6 +20,8 @@ struct VoicePlayerFactors
     float wood, glass, metal, crystal, shapeGrain, shapeEdge, partial2Weight, partial3Weight;
     float level;
     int rendered;
+    int kept;
+    float fade;
 };
 
 namespace VoicePlayers
@@ -43,13 +47,51 @@ template <typename Value> inline Value depthGain (const SolvaneVoice& voice, Val
                   0.54f, 1.46f);
 }
 
-// The largest rendered count of a range's samples.
-inline int mostRendered (const VoicePlayerFactors* factors, int count) noexcept
+// How many leading player slots hold the players that a range's samples render.
+inline int playersSpanned (const SolvaneVoice& v, const VoicePlayerFactors* factors, int count) noexcept
 {
     auto most = 0;
     for (int s = 0; s < count; ++s)
         most = std::max (most, factors[s].rendered);
-    return most;
+    return v.playersSpannedByCount[std::clamp (most, 0, SolvaneVoice::maxPlayers)];
+}
+
+// The share of a player's cycle over which the step at its phase's wrap fades out, and the phase
+// increments below which a player's wraps glide: cycles of 256 samples and more (notes below
+// about 190 Hz at 48 kHz), where the step stands out of the wave as a click; in a voice of one
+// or two players, whose steps no others blur, cycles of 64 samples and more (below 750 Hz).
+constexpr float wrapGlide = 0.125f;
+constexpr float wrapGlideMaxIncrement = 1.0f / 256.0f;
+constexpr int fewPlayers = 2;
+constexpr float fewPlayersWrapGlideMaxIncrement = 1.0f / 64.0f;
+
+// The kept players' gain that keeps a thinning release tail at the power of all its players,
+// within this limit where the kept ones are nearly silent.
+constexpr float maxThinningGain = 8.0f;
+
+// Scales the players' amplitudes of a sample that renders fewer than all players: the players
+// being dropped keep the level they had as the fade began and fade out with it, and the kept
+// ones make up the rest of the power of all the voice's players.
+inline void applyThinning (SolvaneVoice& v, const VoicePlayerFactors& f) noexcept
+{
+    auto& amplitude = v.playerAmplitudes.amplitude;
+    const auto rendered = static_cast<float> (f.rendered);
+    const auto kept = static_cast<float> (f.kept);
+    float allPower = 0.0f;
+    float renderedPower = 0.0f;
+    float keptPower = 0.0f;
+    for (int i = 0; i < v.playerCount; ++i)
+    {
+        const auto power = amplitude[i] * amplitude[i];
+        allPower += power;
+        renderedPower += v.playerThinningRank[i] < rendered ? power : 0.0f;
+        keptPower += v.playerThinningRank[i] < kept ? power : 0.0f;
+    }
+    const auto dropped = renderedPower > 0.0f ? f.fade * std::sqrt (allPower / renderedPower) : 0.0f;
+    const auto keptShare = std::max (0.0f, allPower - dropped * dropped * (renderedPower - keptPower));
+    const auto keptGain = keptPower > 0.0f ? std::min (maxThinningGain, std::sqrt (keptShare / keptPower)) : 0.0f;
+    for (int i = 0; i < SolvaneVoice::maxPlayers; ++i)
+        amplitude[i] *= v.playerThinningRank[i] < kept ? keptGain : dropped;
 }
 
 // Fills v.playerBlockValues from the voice's settings, each value by the expression render
@@ -132,12 +174,15 @@ template <typename V> struct PlayerRows<V, 1>
     static V perPlayer (Row row) noexcept { return row; }
     // The value of each of the vector's samples across its lanes; sample indices past the last
     // repeat the last sample.
-    template <typename ValueOf> static V perSample (int vector, int, ValueOf valueOf) noexcept
+    template <typename ValueOf> static V perSample (int vector, int count, ValueOf valueOf) noexcept
     {
-        return VoiceLanes::splat<V> (valueOf (vector));
+        return VoiceLanes::splat<V> (valueOf (std::min (vector, count - 1)));
     }
     // Whether each of the vector's samples is on: here a single flag.
-    template <typename IsOn> static bool perSampleMask (int vector, int, IsOn isOn) noexcept { return isOn (vector); }
+    template <typename IsOn> static bool perSampleMask (int vector, int count, IsOn isOn) noexcept
+    {
+        return isOn (std::min (vector, count - 1));
+    }
     static Row row (V vector, int) noexcept { return vector; }
     static void setRow (V& vector, int, Row row) noexcept { vector = row; }
 };
@@ -150,13 +195,13 @@ template <> struct PlayerRows<VoiceLanes::Float8, 2>
     static V perPlayer (Row row) noexcept { return __builtin_shufflevector (row, row, 0, 1, 2, 3, 0, 1, 2, 3); }
     template <typename ValueOf> static V perSample (int vector, int count, ValueOf valueOf) noexcept
     {
-        const auto first = VoiceLanes::splat<Row> (valueOf (2 * vector));
+        const auto first = VoiceLanes::splat<Row> (valueOf (std::min (2 * vector, count - 1)));
         const auto second = VoiceLanes::splat<Row> (valueOf (std::min (2 * vector + 1, count - 1)));
         return __builtin_shufflevector (first, second, 0, 1, 2, 3, 4, 5, 6, 7);
     }
     template <typename IsOn> static VoiceLanes::Int8 perSampleMask (int vector, int count, IsOn isOn) noexcept
     {
-        const auto first = isOn (2 * vector) ? ~VoiceLanes::Int4{} : VoiceLanes::Int4{};
+        const auto first = isOn (std::min (2 * vector, count - 1)) ? ~VoiceLanes::Int4{} : VoiceLanes::Int4{};
         const auto second = isOn (std::min (2 * vector + 1, count - 1)) ? ~VoiceLanes::Int4{} : VoiceLanes::Int4{};
         return __builtin_shufflevector (first, second, 0, 1, 2, 3, 4, 5, 6, 7);
     }
@@ -177,8 +222,8 @@ template <> struct PlayerRows<VoiceLanes::Float8, 2>
 // The players' sums of count samples (at most the source chunk's length), with each sample's
 // factors, into left and right, each scaled by the balance gains of its rendered count. One lane
 // per player and sample, in rows of the Row's width (four or eight players), rowsPerVector
-// samples to a vector V; a player at or above a sample's rendered count keeps its phase and
-// adds nothing. The values that only the block's settings decide come from v.playerBlockValues.
+// samples to a vector V; a player whose thinning rank is at or above a sample's rendered count
+// keeps its phase and adds nothing. The values that only the block's settings decide come from v.playerBlockValues.
 // Partial by partial, each lane runs the scalar expressions of one player, with the factors
 // that all players share multiplied together first; the work goes partial by partial over the
 // samples, so what a partial needs is fetched once, and each sample's partials still add up in
@@ -197,9 +242,33 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     count = std::clamp (count, 0, rows);
     const auto vectors = (count + rowsPerVector - 1) / rowsPerVector;
 
-    // The groups that the range's largest rendered count needs; a group above a sample's own
-    // count keeps its phases and adds -0 at that sample.
-    const auto groups = (mostRendered (factors, count) + width - 1) / width;
+    // The groups that the range's rendered players need; a player of rank at or above a sample's
+    // count keeps its phase and adds -0 at that sample.
+    const auto groups = (playersSpanned (v, factors, count) + width - 1) / width;
+
+    // A player's partials restart with its phase each cycle, so those at ratios that are not whole
+    // numbers jump there, which a low note's long cycle lets one hear as a click. At each sample
+    // where such a player's phase wraps, two more rows render the partials at the cycle's end and
+    // start with that sample's factors; their difference is kept as the player's wrap step, which
+    // is added back after the wrap and fades out over the start of the cycle, so the wave glides
+    // across it. A glided player wraps at most once a range.
+    constexpr int endRows = 2;
+    constexpr int endVectors = endRows / rowsPerVector;
+    static_assert (endRows % rowsPerVector == 0 && rows * fewPlayersWrapGlideMaxIncrement <= 1.0f);
+    const auto glideBelow = v.playerCount <= fewPlayers ? fewPlayersWrapGlideMaxIncrement : wrapGlideMaxIncrement;
+    using Mask = lanes::IntOf<Row>;
+    int wrapSamples[SolvaneVoice::maxPlayers]{};
+    Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount]{};
+    auto wrapCount = 0;
+    const auto noteWrap = [&] (int sample, int group, Mask lanesWrapping)
+    {
+        auto at = 0;
+        while (at < wrapCount && wrapSamples[at] != sample)
+            ++at;
+        if (at == wrapCount)
+            wrapSamples[wrapCount++] = sample;
+        wrapLanes[at][group] |= lanesWrapping;
+    };
 
     // Phases in table steps from here on (see VoiceLanes::sineAtPosition).
     constexpr float steps = 4096.0f;
@@ -207,61 +276,87 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     const auto& b = v.playerBlockValues;
 
     Row fi[groupCount]{};
+    Row rank[groupCount]{};
     for (int g = 0; g < groupCount; ++g)
+    {
         for (int lane = 0; lane < width; ++lane)
             fi[g][lane] = static_cast<float> (g * width + lane);
+        rank[g] = lanes::load<Row> (v.playerThinningRank + g * width);
+    }
     const auto perPlayer = [] (const float* values) { return Rows::perPlayer (lanes::load<Row> (values)); };
-    const auto perSample = [count] (int vector, auto valueOf) { return Rows::perSample (vector, count, valueOf); };
+    // The vectors past the range's own hold the wrap rows, each pair with its wrap sample's values.
+    const auto perSample = [count, vectors, &wrapSamples] (int vector, auto valueOf)
+    {
+        if (vector < vectors)
+            return Rows::perSample (vector, count, valueOf);
+        const auto sample = wrapSamples[(vector - vectors) / endVectors];
+        return Rows::perSample (0, 1, [&valueOf, sample] (int) { return valueOf (sample); });
+    };
+    const auto perSampleMask = [count, vectors, &wrapSamples] (int vector, auto isOn)
+    {
+        if (vector < vectors)
+            return Rows::perSampleMask (vector, count, isOn);
+        const auto sample = wrapSamples[(vector - vectors) / endVectors];
+        return Rows::perSampleMask (0, 1, [&isOn, sample] (int) { return isOn (sample); });
+    };
     const auto perSampleFactor = [&perSample, factors] (int vector, auto valueOf)
     { return perSample (vector, [factors, &valueOf] (int s) { return valueOf (factors[s]); }); };
 
     float phaseB[rows];
-    V phaseBs[rows / rowsPerVector];
-    V q[rows / rowsPerVector][groupCount];
-    V sum[rows / rowsPerVector][groupCount];
+    constexpr int vectorCapacity = rows / rowsPerVector + SolvaneVoice::maxPlayers * endVectors;
+    V phaseBs[vectorCapacity];
+    V q[vectorCapacity][groupCount];
+    V sum[vectorCapacity][groupCount];
     // Phases and core partials, group by group. Each phase steps from the last, so the wrap sits
     // in a chain through the range; each vector's core partials are worked out as soon as its
     // phases are known, so that their table reads run alongside the chain. A phase below 1
     // stepping by less than 1 stays below 2, where taking 1 off is exactly frac; should a lane
     // ever leave that range, the range is stepped again with frac itself.
+    const auto corePartials = [&] (int k, int g)
+    {
+        const auto first = g * width;
+        const auto r2 = perPlayer (b.partial2Ratio + first);
+        const auto r3 = perPlayer (b.partial3Ratio + first);
+        const auto balance2 = perPlayer (b.partial2Balance + first);
+        const auto balance3 = perPlayer (b.partial3Balance + first);
+        const auto fundamentalGain =
+            perSampleFactor (k, [&v] (const auto& f) { return v.fundamentalWeight * v.fundamental * f.bodyFundamental; });
+        const auto partial2Gain =
+            perSampleFactor (k,
+                             [&v] (const auto& f)
+                             {
+                                 const auto spectralSecond = 1.0f + 0.48f * (f.spectral - 1.0f);
+                                 return f.partial2Weight * v.partial2Layer * f.bodyPartials * f.gestureFactor * spectralSecond;
+                             });
+        const auto partial3Gain =
+            perSampleFactor (k, [&v] (const auto& f)
+                             { return f.partial3Weight * v.partial3Layer * f.bodyPartials * f.gestureFactor * f.spectral; });
+        const auto x = q[k][g];
+        sum[k][g] = lanes::sineAtPosition (table, x) * fundamentalGain +
+                    lanes::sineAtPosition (table, r2 * x) * (balance2 * partial2Gain) +
+                    lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
+    };
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
         const auto inc = lanes::load<Row> (v.playerPhaseIncrement + first);
         const auto start = lanes::load<Row> (v.playerPhase + first);
-        const auto r2 = perPlayer (b.partial2Ratio + first);
-        const auto r3 = perPlayer (b.partial3Ratio + first);
-        const auto balance2 = perPlayer (b.partial2Balance + first);
-        const auto balance3 = perPlayer (b.partial3Balance + first);
-        const auto corePartials = [&] (int k)
-        {
-            const auto fundamentalGain =
-                perSampleFactor (k, [&v] (const auto& f) { return v.fundamentalWeight * v.fundamental * f.bodyFundamental; });
-            const auto partial2Gain = perSampleFactor (k,
-                                                       [&v] (const auto& f)
-                                                       {
-                                                           const auto spectralSecond = 1.0f + 0.48f * (f.spectral - 1.0f);
-                                                           return f.partial2Weight * v.partial2Layer * f.bodyPartials *
-                                                                  f.gestureFactor * spectralSecond;
-                                                       });
-            const auto partial3Gain =
-                perSampleFactor (k, [&v] (const auto& f)
-                                 { return f.partial3Weight * v.partial3Layer * f.bodyPartials * f.gestureFactor * f.spectral; });
-            const auto x = q[k][g];
-            sum[k][g] = lanes::sineAtPosition (table, x) * fundamentalGain +
-                        lanes::sineAtPosition (table, r2 * x) * (balance2 * partial2Gain) +
-                        lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
-        };
+        const auto glided = inc < glideBelow;
 
         // Steps the range's phases, and hands each vector of them to vectorDone once it is
         // complete. A vector's rows past the last sample repeat it; what they render is never used.
-        const auto stepAll = [&] (auto wrap, auto vectorDone)
+        const auto stepAll = [&] (auto wrap, auto vectorDone, bool noteWraps)
         {
             auto phase = start;
             for (int s = 0; s < count; ++s)
             {
-                const auto p = wrap (phase + inc);
-                phase = lanes::select (fi[g] < static_cast<float> (factors[s].rendered), p, phase);
+                const auto stepped = phase + inc;
+                const auto p = wrap (stepped);
+                const auto on = rank[g] < static_cast<float> (factors[s].rendered);
+                if (noteWraps)
+                    if (const auto wrapping = on & glided & (stepped >= 1.0f); lanes::anySet (wrapping))
+                        noteWrap (s, g, wrapping);
+                phase = lanes::select (on, p, phase);
                 Rows::setRow (q[s / rowsPerVector][g], s % rowsPerVector, p * steps);
                 if (s % rowsPerVector == rowsPerVector - 1)
                     vectorDone (s / rowsPerVector);
@@ -282,18 +377,29 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                 inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
                 return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
             },
-            corePartials);
+            [&corePartials, g] (int k) { corePartials (k, g); }, true);
         if (!lanes::allSet (inRange))
         {
-            phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); }, [] (int) {});
+            phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); }, [] (int) {}, false);
             for (int k = 0; k < vectors; ++k)
-                corePartials (k);
+                corePartials (k, g);
         }
         lanes::store (v.playerPhase + first, phase);
     }
+
+    // The wrap rows: each player's cycle end (phase 1) and start (phase 0).
+    const auto vectorsWithEnds = vectors + wrapCount * endVectors;
+    for (int g = 0; g < groups; ++g)
+        for (int row = 0; row < wrapCount * endRows; ++row)
+        {
+            Rows::setRow (q[vectors + row / rowsPerVector][g], row % rowsPerVector,
+                          lanes::splat<Row> (row % endRows == 0 ? steps : 0.0f));
+            if (row % rowsPerVector == rowsPerVector - 1)
+                corePartials (vectors + row / rowsPerVector, g);
+        }
     for (int s = 0; s < count; ++s)
         phaseB[s] = factors[s].phaseB * steps;
-    for (int k = 0; k < vectors; ++k)
+    for (int k = 0; k < vectorsWithEnds; ++k)
         phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
 
     // Whether a partial is on at any of a vector's samples; where it is, addWhereOn adds its
@@ -328,9 +434,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         {
             const auto stepOffset = Rows::perPlayer ((step * fi[g]) * steps);
             const auto fades = fade != nullptr ? perPlayer (fade + g * width) : lanes::splat<V> (1.0f);
-            for (int k = 0; k < vectors; ++k)
+            for (int k = 0; k < vectorsWithEnds; ++k)
             {
-                const auto on = Rows::perSampleMask (k, count, [factors, &isOn] (int s) { return isOn (factors[s]); });
+                const auto on = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
                 if (!anyOn (on))
                     continue;
                 auto x = lanes::sineAtPosition (table, ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
@@ -379,7 +485,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto ratio1 = 7.97f + 0.075f * t;
         const auto ratio2 = 11.09f + 0.125f * t;
         for (int g = 0; g < groups; ++g)
-            for (int k = 0; k < vectors; ++k)
+            for (int k = 0; k < vectorsWithEnds; ++k)
             {
                 const auto amplitude = perSampleFactor (
                     k, [&v] (const auto& f) { return v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * f.spectral; });
@@ -401,7 +507,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             const auto rate = perPlayer (b.bowPhaseRate + first);
             const auto ratio = perPlayer (b.bowRatio + first);
             const auto weight = perPlayer (b.bowWeight + first);
-            for (int k = 0; k < vectors; ++k)
+            for (int k = 0; k < vectorsWithEnds; ++k)
             {
                 const auto amplitude = perSampleFactor (k, [bowAmount] (const auto& f) { return bowAmount * f.m1; });
                 const auto x = lanes::sineAtPosition (table, rate * phaseBs[k] + ratio * q[k][g] * speed);
@@ -415,7 +521,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         for (int g = 0; g < groups; ++g)
         {
             const auto ratio = perPlayer (b.scrapeRatio + g * width);
-            for (int k = 0; k < vectors; ++k)
+            for (int k = 0; k < vectorsWithEnds; ++k)
             {
                 const auto amplitude =
                     perSampleFactor (k, [&v] (const auto& f) { return v.scrape * (0.026f + 0.064f * v.friction) * f.m1; });
@@ -427,10 +533,10 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     {
         const auto ratio = perPlayer (b.grainRatio + g * width);
         const auto rate = perPlayer (b.grainPhaseRate + g * width);
-        for (int k = 0; k < vectors; ++k)
+        for (int k = 0; k < vectorsWithEnds; ++k)
         {
-            const auto on = Rows::perSampleMask (
-                k, count, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
+            const auto on =
+                perSampleMask (k, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
             if (!anyOn (on))
                 continue;
             const auto amplitude =
@@ -443,6 +549,28 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             addWhereOn (sum[k][g], lanes::sineAtPosition (table, ratio * q[k][g] - rate * phaseBs[k]) * amplitude, on);
         }
     }
+    for (int g = 0; g < groups; ++g)
+    {
+        const auto first = g * width;
+        auto wrapStep = lanes::load<Row> (v.playerWrapStep + first);
+        for (int w = 0; w < wrapCount; ++w)
+        {
+            const auto end = vectors * rowsPerVector + w * endRows;
+            const auto cycleEnd = Rows::row (sum[end / rowsPerVector][g], end % rowsPerVector);
+            const auto cycleStart = Rows::row (sum[(end + 1) / rowsPerVector][g], (end + 1) % rowsPerVector);
+            wrapStep = lanes::select (wrapLanes[w][g], cycleEnd - cycleStart, wrapStep);
+        }
+        // A player whose pitch has left the glided range drops its step.
+        wrapStep =
+            lanes::select (lanes::load<Row> (v.playerPhaseIncrement + first) < glideBelow, wrapStep, lanes::splat<Row> (0.0f));
+        lanes::store (v.playerWrapStep + first, wrapStep);
+        if (!lanes::anySet (wrapStep != 0.0f))
+            continue;
+        const auto step = Rows::perPlayer (wrapStep);
+        for (int k = 0; k < vectors; ++k)
+            sum[k][g] += step * lanes::max (lanes::splat<V> (0.0f), 1.0f - q[k][g] * (1.0f / (wrapGlide * steps)));
+    }
+
     if (v.drive > 0.000001f)
     {
         const auto driveAmount = 1.0f + 4.2f * v.drive;
@@ -465,25 +593,41 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
 
         Row motionOffset[groupCount]{};
         auto motionMean = 0.0f;
+        auto keptMotionMean = 0.0f;
         if (v.motionDepth > 0.000001f)
         {
             for (int g = 0; g < groups; ++g)
             {
                 motionOffset[g] = lanes::sineAtPosition (table, phaseB[s] + (0.127f * fi[g]) * steps) * v.motionDepth;
-                for (int lane = 0; lane < width && g * width + lane < rendered; ++lane)
-                    motionMean += motionOffset[g][lane];
+                for (int lane = 0; lane < width; ++lane)
+                {
+                    if (rank[g][lane] < static_cast<float> (rendered))
+                        motionMean += motionOffset[g][lane];
+                    if (rank[g][lane] < static_cast<float> (f.kept))
+                        keptMotionMean += motionOffset[g][lane];
+                }
             }
             motionMean /= static_cast<float> (std::max (rendered, 1));
+            // Through a fade the players' centre glides from the rendered ones' to the kept ones'.
+            if (f.kept < rendered)
+            {
+                keptMotionMean /= static_cast<float> (std::max (f.kept, 1));
+                motionMean = keptMotionMean + f.fade * (motionMean - keptMotionMean);
+            }
         }
 
-        // The players' amplitudes follow the level alone while the block's values stay; a held
-        // note keeps its level, so they are kept with the level they belong to.
+        // The players' amplitudes follow the level and the thinning alone while the block's values
+        // stay; a held note keeps its level, so they are kept with the level they belong to.
         auto& amplitudes = v.playerAmplitudes;
-        if (!amplitudes.known || !(amplitudes.level == f.level))
+        if (!amplitudes.known || !(amplitudes.level == f.level) || amplitudes.rendered != rendered || amplitudes.kept != f.kept ||
+            !(amplitudes.fade == f.fade))
         {
             const auto level = f.level;
             amplitudes.known = true;
             amplitudes.level = level;
+            amplitudes.rendered = rendered;
+            amplitudes.kept = f.kept;
+            amplitudes.fade = f.fade;
             for (int g = 0; g < groupCount; ++g)
             {
                 const auto first = g * width;
@@ -495,19 +639,32 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                 lanes::store (amplitudes.amplitude + first,
                               ramp * lanes::load<Row> (v.playerLevel + first) * lanes::load<Row> (b.depthGain + first));
             }
+            if (f.kept < v.playerCount)
+                applyThinning (v, f);
+        }
+
+        // Through a fade the re-centring and balance glide from the rendered count's to the kept count's.
+        auto panOffset = v.panOffsetByCount[rendered];
+        auto gainLeft = v.gainLeftByCount[rendered];
+        auto gainRight = v.gainRightByCount[rendered];
+        if (f.kept < rendered)
+        {
+            const auto towardKept = [&f] (float atKept, float atRendered) { return atKept + f.fade * (atRendered - atKept); };
+            panOffset = towardKept (v.panOffsetByCount[f.kept], panOffset);
+            gainLeft = towardKept (v.gainLeftByCount[f.kept], gainLeft);
+            gainRight = towardKept (v.gainRightByCount[f.kept], gainRight);
         }
 
         // The contributions summed lane by lane in player order, left and right side by side; a
-        // player at or above the rendered count adds -0, which leaves every sum as it is.
+        // player of rank at or above the rendered count adds -0, which leaves every sum as it is.
         lanes::Float4 sums{0.0f, 0.0f, 0.0f, 0.0f};
         for (int g = 0; g < groups; ++g)
         {
             const auto first = g * width;
             const auto amp = lanes::load<Row> (amplitudes.amplitude + first);
 
-            const auto pan = lanes::clamp (lanes::load<Row> (v.playerPan + first) + v.panOffsetByCount[rendered] +
-                                               (motionOffset[g] - motionMean),
-                                           0.0f, 1.0f);
+            const auto pan =
+                lanes::clamp (lanes::load<Row> (v.playerPan + first) + panOffset + (motionOffset[g] - motionMean), 0.0f, 1.0f);
             auto& gains = v.panGains;
             constexpr int flagsPerGroup = width / SolvaneVoice::PanGains::playersPerFlag;
             auto known = true;
@@ -523,15 +680,15 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             }
 
             const auto signal = amp * Rows::row (sum[s / rowsPerVector][g], s % rowsPerVector);
-            const auto rendering = fi[g] < static_cast<float> (rendered);
+            const auto rendering = rank[g] < static_cast<float> (rendered);
             const auto contributionLeft =
                 lanes::select (rendering, signal * lanes::load<Row> (gains.left + first), lanes::splat<Row> (-0.0f));
             const auto contributionRight =
                 lanes::select (rendering, signal * lanes::load<Row> (gains.right + first), lanes::splat<Row> (-0.0f));
             addInPlayerOrder (sums, contributionLeft, contributionRight);
         }
-        left[s] = sums[0] * v.gainLeftByCount[rendered];
-        right[s] = sums[1] * v.gainRightByCount[rendered];
+        left[s] = sums[0] * gainLeft;
+        right[s] = sums[1] * gainRight;
     }
 }
 } // namespace SOLVANE_VOICE_ISA_NAMESPACE

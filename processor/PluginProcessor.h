@@ -245,6 +245,7 @@ private:
     void resolveModulatedRecordReads();
     class ProcessorRecordReads;
     friend struct EngineRecordsTestAccess; // fills the records as the block does
+    friend struct SoundSweepAccess;        // reads the voices' release levels
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (SolvaneOrvinXAudioProcessor)
 };

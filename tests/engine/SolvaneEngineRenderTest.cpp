@@ -325,6 +325,15 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
         const auto rise = 1.0f - std::exp (-1.0f / (rate * 0.12f));
         auto compensation = 1.0f;
         auto lowestCompensation = 1.0f;
+        // The first-order DC blocker at 3 Hz on the voices' sum.
+        const auto blockerCoefficient = std::exp (-juce::MathConstants<float>::twoPi * 3.0f / rate);
+        float blockerInput[2]{}, blockerOutput[2]{};
+        const auto blockDc = [&] (float x, int channel)
+        {
+            blockerOutput[channel] = x - blockerInput[channel] + blockerCoefficient * blockerOutput[channel];
+            blockerInput[channel] = x;
+            return blockerOutput[channel];
+        };
 
         juce::AudioBuffer<float> buffer (c.channels, renderBlock);
         for (int block = 0; block < blocks; ++block)
@@ -354,8 +363,8 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
                 const auto t = tension.getNextValue();
                 const auto g = gain.getNextValue();
                 const auto level = compensation * (0.58f + 0.52f * d) * (0.9f + 0.07f * b + 0.05f * a - 0.025f * t);
-                left *= level;
-                right *= level;
+                left = blockDc (left * level, 0);
+                right = blockDc (right * level, 1);
                 if (c.softClip)
                 {
                     left = std::tanh (1.15f * left) * 1.2228615f;
@@ -379,6 +388,43 @@ TEST (SolvaneEngineRender, FrameScalesTheVoiceSumsByCompensationLevelClipAndGain
         else
             EXPECT_LT (lowestCompensation, 0.75f);
     }
+}
+
+// A sub-octave layer holds a DC offset of its own (a half cycle per period), which adds up over a
+// chord; the output holds none of it once the notes have settled, and keeps their level.
+TEST (SolvaneEngineRender, HeldNotesCarryNoDcOffset)
+{
+    SolvaneEngineParameters parameters;
+    parameters.performanceMode = 0;
+    parameters.ensembleOctaveDistribution = -1.0f;
+    SolvaneEngine engine;
+    engine.prepare (renderRate, renderBlock, 2);
+    engine.setRandomSeed (3);
+
+    juce::AudioBuffer<float> buffer (2, renderBlock);
+    double sum[2]{}, squares = 0.0;
+    int counted = 0;
+    for (int block = 0; block < 160; ++block)
+    {
+        juce::MidiBuffer midi;
+        if (block == 0)
+            for (int note : { 36, 43, 48, 55 })
+                midi.addEvent (juce::MidiMessage::noteOn (1, note, static_cast<juce::uint8> (110)), 0);
+        engine.process (buffer, midi, parameters);
+        if (block < 100)
+            continue;
+        for (int i = 0; i < renderBlock; ++i, ++counted)
+            for (int channel = 0; channel < 2; ++channel)
+            {
+                const double x = buffer.getSample (channel, i);
+                sum[channel] += x;
+                squares += x * x;
+            }
+    }
+    const auto rms = std::sqrt (squares / (2.0 * counted));
+    EXPECT_GT (rms, 0.02);
+    for (auto s : sum)
+        EXPECT_LT (std::abs (s / counted), 0.01 * rms);
 }
 
 // With every voice idle a range is only mixed silence; skipping it must leave the gain glide and

@@ -203,11 +203,38 @@ TEST (VoiceRender, QuietReleaseRendersFewerPlayers)
         voice.ampStage = VoiceEnvelope::release;
         voice.ampLevelLinear = c.level;
         voice.ampReleaseFactor = 1.0f;
+        // The dropped players fade out first; then only those of the lowest ranks step.
+        for (int n = 0; n <= voice.thinningFadeLength; ++n)
+            voice.render (sineTable(), sampleRate, random);
         const auto before = voice;
         voice.render (sineTable(), sampleRate, random);
         for (int i = 0; i < 8; ++i)
-            EXPECT_EQ (voice.playerPhase[i] != before.playerPhase[i], i < c.rendered) << "player " << i;
+            EXPECT_EQ (voice.playerPhase[i] != before.playerPhase[i],
+                       voice.playerThinningRank[i] < static_cast<float> (c.rendered))
+                << "player " << i;
     }
+}
+
+// The players that a release tail renders are those that sound longest: the lowest entry
+// thresholds first, seat order among equals.
+TEST (VoiceRender, ReleaseTailKeepsThePlayersWithTheLowestEntryThresholds)
+{
+    SolvaneEngineParameters parameters;
+    parameters.mainEnsembleCore = 3.0f;
+    parameters.mainDensity = 1.0f;
+    parameters.performanceMode = 0;
+    parameters.ensembleTimingDivergence = 1.0f;
+    juce::Random random (5);
+    const auto voice = startedVoice (random, parameters);
+    ASSERT_EQ (voice.playerCount, 8);
+    for (int i = 0; i < 8; ++i)
+        for (int j = 0; j < 8; ++j)
+        {
+            const auto a = voice.playerBlockValues.entryThreshold[i];
+            const auto b = voice.playerBlockValues.entryThreshold[j];
+            if (a < b || (a == b && i < j))
+                EXPECT_LT (voice.playerThinningRank[i], voice.playerThinningRank[j]) << i << " before " << j;
+        }
 }
 
 TEST (VoiceRender, NoiseDrawsOnlyWhileANoiseLayerIsOn)

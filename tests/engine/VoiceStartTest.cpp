@@ -271,6 +271,15 @@ TEST_F (VoiceStart, FirstUpdateSnapsSmoothersLaterUpdatesLeaveThemGliding)
     voice.filter1Cutoff = 500.0f;
     voice.start (60, 1, 0.5f, 3, parameters, sampleRate, random);
     EXPECT_EQ (voice.filter1Cutoff, 500.0f);
+
+    // An idle voice keeps nothing of its last sound: its glides start where a new voice's do.
+    voice.filter2Resonance = 0.9f;
+    voice.filterBalance = 1.0f;
+    voice.forceStop();
+    const SolvaneVoice fresh{};
+    EXPECT_EQ (voice.filter1Cutoff, fresh.filter1Cutoff);
+    EXPECT_EQ (voice.filter2Resonance, fresh.filter2Resonance);
+    EXPECT_EQ (voice.filterBalance, fresh.filterBalance);
 }
 
 TEST_F (VoiceStart, CountTablesCentreAndBalanceThePlayers)
@@ -296,10 +305,14 @@ TEST_F (VoiceStart, CountTablesCentreAndBalanceThePlayers)
                                0.54f, 1.46f) *
                    voice.playerLevel[i];
         };
-        // The rendered players are re-centred on their gain-weighted mean pan.
+        // The rendered players (those of rank below the count) are re-centred on their
+        // gain-weighted mean pan.
+        const auto counted = [&voice, k] (int i) { return voice.playerThinningRank[i] < static_cast<float> (k); };
         float gainSum = 0.0f, weightedPan = 0.0f;
-        for (int i = 0; i < k; ++i)
+        for (int i = 0; i < voice.playerCount; ++i)
         {
+            if (!counted (i))
+                continue;
             gainSum += gainOf (i);
             weightedPan += gainOf (i) * voice.playerPan[i];
         }
@@ -307,8 +320,10 @@ TEST_F (VoiceStart, CountTablesCentreAndBalanceThePlayers)
 
         // Equal power on both sides after the normalisation, unless a limit was reached.
         float left = 0.0f, right = 0.0f;
-        for (int i = 0; i < k; ++i)
+        for (int i = 0; i < voice.playerCount; ++i)
         {
+            if (!counted (i))
+                continue;
             const auto gain = gainOf (i);
             const auto pan = std::clamp (voice.playerPan[i] + voice.panOffsetByCount[k], 0.0f, 1.0f);
             left += gain * gain * std::pow (std::sin ((1.0f - pan) * juce::MathConstants<float>::halfPi), 2.0f);

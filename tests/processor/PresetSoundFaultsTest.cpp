@@ -1,0 +1,130 @@
+#include "PluginProcessor.h"
+#include "SoundSweep.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+
+// Factory presets whose renders once held a fault a listener hears, checked with the detector
+// and limits of the preset sweep (scripts/sound-check).
+namespace
+{
+using namespace soundsweep;
+
+struct PresetCase
+{
+    int preset;
+    const char* name;
+    Notes notes;
+};
+
+std::string traceOf (const PresetCase& c)
+{
+    return std::to_string (c.preset) + " " + c.name + " " + nameOf (c.notes);
+}
+
+// The named preset is the one at the index, so a reordered library cannot empty a case.
+void expectName (SolvaneOrvinXAudioProcessor& processor, const PresetCase& c)
+{
+    EXPECT_EQ (processor.getPresetData (c.preset).name, juce::String (c.name));
+}
+
+TEST (PresetSoundFaults, NoOneSampleStepInLowNotes)
+{
+    // Onsets, held notes, note-offs and tails of low notes on a fresh processor, and for some
+    // also played after the chord.
+    struct StepCase
+    {
+        PresetCase what;
+        bool alsoAfterChord;
+    };
+    const StepCase cases[]{
+        {{195, "Porcelain Bow Texture", Notes::low}, false}, {{249, "Living Orvin", Notes::low}, false},
+        {{144, "Glass Tine Ensemble", Notes::low}, true},    {{133, "Copper Spiccato", Notes::low}, false},
+        {{228, "Cello Ostinato", Notes::low}, false},        {{102, "Rotating Divisi", Notes::low}, true},
+        {{7, "Nearfield Bloom", Notes::low}, true},          {{175, "Frozen Bass String", Notes::low}, false},
+        {{162, "Abyssal Array", Notes::low}, false},         {{246, "Viola Bark", Notes::low}, false},
+    };
+    for (const auto& [c, alsoAfterChord] : cases)
+    {
+        SCOPED_TRACE (traceOf (c));
+        SolvaneOrvinXAudioProcessor processor;
+        expectName (processor, c);
+        const auto fresh = worstStep (renderPreset (processor, c.preset, c.notes));
+        EXPECT_LE (fresh.ratio, stepLimit) << "fresh, at " << fresh.sample / sampleRate << " s";
+        if (!alsoAfterChord)
+            continue;
+        renderPreset (processor, c.preset, Notes::chord);
+        const auto afterChord = worstStep (renderPreset (processor, c.preset, c.notes));
+        EXPECT_LE (afterChord.ratio, stepLimit) << "after the chord, at " << afterChord.sample / sampleRate << " s";
+    }
+}
+
+TEST (PresetSoundFaults, ReleaseTailFollowsItsEnvelopeAcrossPlayerThresholds)
+{
+    const PresetCase cases[]{
+        {243, "Breathing Cello", Notes::low},      {180, "Glass Ascension", Notes::high},
+        {240, "Lunar Resonance", Notes::high},     {273, "Obsidian Vowel Field", Notes::low},
+        {39, "Last Light Atmosphere", Notes::low},
+    };
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (traceOf (c));
+        expectName (processor, c);
+        const auto render = renderPreset (processor, c.preset, c.notes);
+        // Each release crosses the middle threshold within the render; a long one may not reach the last.
+        EXPECT_GE (render.thresholdSample[1], 0);
+        const auto drops = thresholdDropsDb (render);
+        for (size_t t = 0; t < playerThresholds.size(); ++t)
+        {
+            SCOPED_TRACE (playerThresholds[t]);
+            EXPECT_LE (drops[t], thresholdDropLimitDb);
+        }
+        const auto step = worstStep (render, noteOffSample());
+        EXPECT_LE (step.ratio, stepLimit) << "at " << step.sample / sampleRate << " s";
+    }
+}
+
+TEST (PresetSoundFaults, ChordsHoldNoDc)
+{
+    const PresetCase cases[]{
+        {169, "Titan Root", Notes::chord},       {179, "Last Low Horizon", Notes::chord}, {116, "Orbital Cellos", Notes::chord},
+        {178, "Night Foundation", Notes::chord}, {61, "Walnut Mallet", Notes::chord},
+    };
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (traceOf (c));
+        expectName (processor, c);
+        const auto render = renderPreset (processor, c.preset, c.notes);
+        EXPECT_LE (heldDc (render), dcLimit);
+        // Still a chord at its level: the blocker takes nothing audible away.
+        EXPECT_GT (heldRmsDb (render), -40.0);
+    }
+}
+
+TEST (PresetSoundFaults, AttackIsTheSameWhateverPlayedBefore)
+{
+    const PresetCase c{104, "Circular Rosin", Notes::chord};
+    SolvaneOrvinXAudioProcessor fresh;
+    expectName (fresh, c);
+    const auto reference = attackDb (renderPreset (fresh, c.preset, c.notes));
+
+    struct History
+    {
+        const char* what;
+        int before;
+    };
+    for (const auto& history :
+         {History{"played again", c.preset}, History{"after preset 0", 0}, History{"after preset 170", 170}})
+    {
+        SCOPED_TRACE (history.what);
+        SolvaneOrvinXAudioProcessor processor;
+        renderPreset (processor, history.before, Notes::chord);
+        EXPECT_NEAR (attackDb (renderPreset (processor, c.preset, c.notes)), reference, attackLimitDb);
+    }
+}
+} // namespace
