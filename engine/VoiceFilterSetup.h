@@ -133,7 +133,7 @@ inline bool prepare (VoiceFilterSetupLanes<laneCount>& s, VoiceFilterLanes<laneC
     if (!VoiceLanes::anySet (runs))
         return false;
 
-    // Each filter's stage settings as VoiceFilter::makeStageSettings gives them.
+    // Each filter's stage settings: drive gain, whether it drives, and damping from resonance.
     Float driveGain[2];
     Int drives[2];
     const Float mix[2]{e1, e2};
