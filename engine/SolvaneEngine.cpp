@@ -168,8 +168,7 @@ void SolvaneEngine::reset()
     previousSustain = false;
 
     voiceCountGain = 1.0f;
-    dcBlockerInput.fill (0.0f);
-    dcBlockerOutput.fill (0.0f);
+    clearDcBlocker();
     gainSmoother.setCurrentAndTargetValue (restingGain);
     for (auto* smoother : { &brightnessSmoother, &airSmoother, &dynamicsSmoother, &tensionSmoother })
         smoother->setCurrentAndTargetValue (restingMacro);
@@ -247,6 +246,12 @@ void SolvaneEngine::releaseDeferredVoicesOnChannel (int channel)
             voice.release (false);
 }
 
+void SolvaneEngine::clearDcBlocker() noexcept
+{
+    dcBlockerInput.fill (0.0f);
+    dcBlockerOutput.fill (0.0f);
+}
+
 void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples,
                                  const SolvaneEngineParameters& parameters)
 {
@@ -272,8 +277,7 @@ void SolvaneEngine::renderRange (juce::AudioBuffer<float>& buffer, int startSamp
         if (std::all_of (dcBlockerInput.begin(), dcBlockerInput.end(), faded)
             && std::all_of (dcBlockerOutput.begin(), dcBlockerOutput.end(), faded))
         {
-            dcBlockerInput.fill (0.0f);
-            dcBlockerOutput.fill (0.0f);
+            clearDcBlocker();
             if (silenceSkipping)
             {
                 advanceIdle (numSamples);
@@ -546,8 +550,7 @@ void SolvaneEngine::handleMidiMessage (const juce::uint8* data, int numBytes, co
             // With nothing left sounding, the DC blocker's tail is cut too.
             if (std::none_of (voices.begin(), voices.end(), [] (const Voice& voice) { return voice.active; }))
             {
-                dcBlockerInput.fill (0.0f);
-                dcBlockerOutput.fill (0.0f);
+                clearDcBlocker();
             }
             break;
         case resetAllControllersController:

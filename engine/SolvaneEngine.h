@@ -108,6 +108,8 @@ private:
     void renderRange (juce::AudioBuffer<float>& buffer, int startSample, int numSamples, const SolvaneEngineParameters& parameters);
     // The state changes of a range rendered with every voice idle, whose output is all zeros.
     void advanceIdle (int numSamples) noexcept;
+    // Forgets the DC blocker's tail.
+    void clearDcBlocker() noexcept;
     // The filter setup and sections of the voices that sound this sample, a lane group at a time.
     void runFilterBank() noexcept;
     // Takes the raw bytes: building a juce::MidiMessage from a long event would allocate.

@@ -117,8 +117,8 @@ constexpr AuxiliaryEnvelopeScale bodyEnvelopeScale{8.0f, 12.0f, 18.0f, 18.001f, 
 constexpr AuxiliaryEnvelopeScale spectralEnvelopeScale{6.0f, 10.0f, 15.0f, 15.001f, 22.499f};
 
 // The order in which a release tail keeps its players: lowest entry threshold first (those
-// sound longest as the level falls), seat order among equals; needs the block values. Only the first playerCount
-// players take part; the others keep their seat as rank.
+// sound longest as the level falls), seat order among equals; needs the block values. Only
+// the first playerCount players take part; the others keep their seat as rank.
 void updateThinningOrder (SolvaneVoice& v) noexcept
 {
     int order[SolvaneVoice::maxPlayers]{};
