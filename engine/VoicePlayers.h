@@ -12,7 +12,8 @@
 // The per-sample values of a voice that all its players share: envelope factors, the glided
 // settings and the amplitude level of the sample, and how many players it renders (those of
 // rank below the count). Of those, the ones of rank kept and above fade out, with fade the
-// share they have left, while the kept ones take over their level.
+// share they have left, while the kept ones take over their level; tracksThinning tells that
+// what the players' thinning groups carry is followed at the sample.
 struct VoicePlayerFactors
 {
     float phaseB, m1, transient, materialNorm;
@@ -22,6 +23,7 @@ struct VoicePlayerFactors
     int rendered;
     int kept;
     float fade;
+    bool tracksThinning;
 };
 
 namespace VoicePlayers
@@ -65,13 +67,94 @@ constexpr float wrapGlideMaxIncrement = 1.0f / 256.0f;
 constexpr int fewPlayers = 2;
 constexpr float fewPlayersWrapGlideMaxIncrement = 1.0f / 64.0f;
 
-// The kept players' gain that keeps a thinning release tail at the power of all its players,
+// The kept players' gain that keeps a thinning release tail at the level of all its players,
 // within this limit where the kept ones are nearly silent.
 constexpr float maxThinningGain = 8.0f;
 
-// Scales the players' amplitudes of a sample that renders fewer than all players: the players
-// being dropped keep the level they had as the fade began and fade out with it, and the kept
-// ones make up the rest of the power of all the voice's players.
+// A release drops players down to 4, 2 and 1; the players between two of these counts form a
+// thinning group: rank 0, rank 1, ranks 2-3 and ranks 4-7.
+constexpr int thinningGroups = SolvaneVoice::thinningGroups;
+constexpr int thinningGroupEnd[thinningGroups]{1, 2, 4, SolvaneVoice::maxPlayers};
+
+constexpr int thinningGroupOfRank (int rank) noexcept
+{
+    return rank < 1 ? 0 : rank < 2 ? 1 : rank < 4 ? 2 : 3;
+}
+
+// Follows the running means of the products of the thinning groups' sums at one sample, each
+// player at its amplitude before thinning (signal: the players' waves, amplitude 1).
+inline void trackThinningGroups (SolvaneVoice& v, const float* signal, int rendered) noexcept
+{
+    auto& products = v.thinningGroupProducts;
+    if (!v.thinningGroupsTracked)
+    {
+        v.thinningGroupsTracked = true;
+        for (auto& row : products)
+            std::fill (std::begin (row), std::end (row), 0.0f);
+    }
+    float sums[thinningGroups]{};
+    for (int i = 0; i < v.playerCount; ++i)
+        if (v.playerThinningRank[i] < static_cast<float> (rendered))
+            sums[v.playerThinningGroup[i]] += v.playerAmplitudes.unthinned[i] * signal[i];
+    const auto c = v.thinningTrackingCoefficient;
+    for (int a = 0; a < thinningGroups; ++a)
+        for (int b = a; b < thinningGroups; ++b)
+            products[a][b] += (sums[a] * sums[b] - products[a][b]) * c;
+}
+
+// The factor by which the kept players rise over the rendered ones' gain while the dropped ones
+// fade to the given share, so that the sum keeps the power of all rendered players: worked out
+// from what the groups carry (their powers and how far they sound together), or, before that is
+// known, from the players' amplitudes alone. It reaches its end value as the fade does, from 1.
+inline float fadeMakeUp (const SolvaneVoice& v, int kept, int rendered, float fade, float keptPower, float droppedPower) noexcept
+{
+    auto keptLevel = 0.0f;
+    auto droppedLevel = 0.0f;
+    auto together = 0.0f;
+    const auto renders = [rendered] (int group) { return group == 0 || thinningGroupEnd[group - 1] < rendered; };
+    for (int a = 0; a < thinningGroups; ++a)
+        for (int b = a; b < thinningGroups; ++b)
+        {
+            if (!renders (b))
+                continue;
+            const auto product = v.thinningGroupProducts[a][b] * (a == b ? 1.0f : 2.0f);
+            const auto keptA = thinningGroupEnd[a] <= kept;
+            const auto keptB = thinningGroupEnd[b] <= kept;
+            if (keptA && keptB)
+                keptLevel += product;
+            else if (!keptA && !keptB)
+                droppedLevel += product;
+            else
+                together += 0.5f * product;
+        }
+    if (!v.thinningGroupsTracked || !(keptLevel > 1.0e-12f))
+    {
+        keptLevel = keptPower;
+        droppedLevel = droppedPower;
+        together = 0.0f;
+    }
+    if (!(keptLevel > 0.0f))
+        return maxThinningGain;
+
+    // The kept gain x solves keptLevel x^2 + 2 fade together x + fade^2 droppedLevel = allLevel:
+    // its larger root runs from 1 to the end value as long as the dropped players cancel less
+    // than the kept ones carry; where they cancel more, no gain holds the level all through, and
+    // it glides straight to the end value.
+    const auto allLevel = std::max (0.0f, keptLevel + 2.0f * together + droppedLevel);
+    const auto end = std::sqrt (allLevel / keptLevel);
+    const auto glided = end + fade * (1.0f - end);
+    const auto half = fade * together / keptLevel;
+    const auto discriminant = half * half + (allLevel - fade * fade * droppedLevel) / keptLevel;
+    if (together < -keptLevel || discriminant < 0.0f)
+        return glided;
+    return std::max (0.0f, std::sqrt (discriminant) - half);
+}
+
+// Scales the players' amplitudes of a sample that renders fewer than all players. The rendered
+// ones carry the level of all the voice's players, their gain predicted from their share of the
+// players' power (which follows the players' entry fades) and corrected by what the last drop
+// measured; through a fade, the dropped ones fade out at that gain while the kept ones rise by
+// fadeMakeUp.
 inline void applyThinning (SolvaneVoice& v, const VoicePlayerFactors& f) noexcept
 {
     auto& amplitude = v.playerAmplitudes.amplitude;
@@ -87,9 +170,22 @@ inline void applyThinning (SolvaneVoice& v, const VoicePlayerFactors& f) noexcep
         renderedPower += v.playerThinningRank[i] < rendered ? power : 0.0f;
         keptPower += v.playerThinningRank[i] < kept ? power : 0.0f;
     }
-    const auto dropped = renderedPower > 0.0f ? f.fade * std::sqrt (allPower / renderedPower) : 0.0f;
-    const auto keptShare = std::max (0.0f, allPower - dropped * dropped * (renderedPower - keptPower));
-    const auto keptGain = keptPower > 0.0f ? std::min (maxThinningGain, std::sqrt (keptShare / keptPower)) : 0.0f;
+    const auto predicted = renderedPower > 0.0f ? std::sqrt (allPower / renderedPower) : 0.0f;
+    if (f.rendered != v.thinningCorrectedCount)
+    {
+        // A new count takes over from the kept players' gain at the end of the last fade.
+        v.thinningCorrection = f.rendered < v.playerCount && predicted > 0.0f ? v.thinningKeptGain / predicted : 1.0f;
+        v.thinningCorrectedCount = f.rendered;
+    }
+    const auto renderedGain = std::min (maxThinningGain, v.thinningCorrection * predicted);
+    auto keptGain = renderedGain;
+    if (f.kept < f.rendered)
+    {
+        keptGain = std::min (maxThinningGain,
+                             renderedGain * fadeMakeUp (v, f.kept, f.rendered, f.fade, keptPower, renderedPower - keptPower));
+        v.thinningKeptGain = keptGain;
+    }
+    const auto dropped = renderedGain * f.fade;
     for (int i = 0; i < SolvaneVoice::maxPlayers; ++i)
         amplitude[i] *= v.playerThinningRank[i] < kept ? keptGain : dropped;
 }
@@ -636,8 +732,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                                                                    0.0f, 1.0f) /
                                                          level
                                                    : lanes::splat<Row> (0.0f);
-                lanes::store (amplitudes.amplitude + first,
-                              ramp * lanes::load<Row> (v.playerLevel + first) * lanes::load<Row> (b.depthGain + first));
+                const auto amplitude = ramp * lanes::load<Row> (v.playerLevel + first) * lanes::load<Row> (b.depthGain + first);
+                lanes::store (amplitudes.amplitude + first, amplitude);
+                lanes::store (amplitudes.unthinned + first, amplitude);
             }
             if (f.kept < v.playerCount)
                 applyThinning (v, f);
@@ -686,6 +783,18 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             const auto contributionRight =
                 lanes::select (rendering, signal * lanes::load<Row> (gains.right + first), lanes::splat<Row> (-0.0f));
             addInPlayerOrder (sums, contributionLeft, contributionRight);
+        }
+        // What the groups carry stays as it was through a fade, so the make-up glides smoothly.
+        if (f.tracksThinning && f.kept == rendered)
+        {
+            float signal[SolvaneVoice::maxPlayers]{};
+            for (int g = 0; g < groups; ++g)
+                lanes::store (signal + g * width, Rows::row (sum[s / rowsPerVector][g], s % rowsPerVector));
+            trackThinningGroups (v, signal, rendered);
+        }
+        else if (!f.tracksThinning)
+        {
+            v.thinningGroupsTracked = false;
         }
         left[s] = sums[0] * gainLeft;
         right[s] = sums[1] * gainRight;
