@@ -315,6 +315,14 @@ template <> struct PlayerRows<VoiceLanes::Float8, 2>
 };
 #endif
 
+// The index of a vector that holds wrap rows (see renderRange); it counts on from the range's own
+// vectors.
+struct WrapVector
+{
+    int index;
+    operator int() const noexcept { return index; }
+};
+
 // The players' sums of count samples (at most the source chunk's length), with each sample's
 // factors, into left and right, each scaled by the balance gains of its rendered count. One lane
 // per player and sample, in rows of the Row's width (four or eight players), rowsPerVector
@@ -353,8 +361,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     static_assert (endRows % rowsPerVector == 0 && rows * fewPlayersWrapGlideMaxIncrement <= 1.0f);
     const auto glideBelow = v.playerCount <= fewPlayers ? fewPlayersWrapGlideMaxIncrement : wrapGlideMaxIncrement;
     using Mask = lanes::IntOf<Row>;
-    int wrapSamples[SolvaneVoice::maxPlayers]{};
-    Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount]{};
+    // Entries past wrapCount are set as the wraps come: most ranges have none.
+    int wrapSamples[SolvaneVoice::maxPlayers];
+    Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount];
     auto wrapCount = 0;
     const auto noteWrap = [&] (int sample, int group, Mask lanesWrapping)
     {
@@ -362,7 +371,11 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         while (at < wrapCount && wrapSamples[at] != sample)
             ++at;
         if (at == wrapCount)
+        {
             wrapSamples[wrapCount++] = sample;
+            for (auto& lanesOfGroup : wrapLanes[at])
+                lanesOfGroup = Mask{};
+        }
         wrapLanes[at][group] |= lanesWrapping;
     };
 
@@ -380,22 +393,26 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         rank[g] = lanes::load<Row> (v.playerThinningRank + g * width);
     }
     const auto perPlayer = [] (const float* values) { return Rows::perPlayer (lanes::load<Row> (values)); };
-    // The vectors past the range's own hold the wrap rows, each pair with its wrap sample's values.
-    const auto perSample = [count, vectors, &wrapSamples] (int vector, auto valueOf)
+    // The vectors past the range's own hold the wrap rows, each pair with its wrap sample's values;
+    // their index has a type of its own, so the range's own vectors run without asking which kind
+    // they are.
+    const auto wrapSampleOf = [vectors, &wrapSamples] (WrapVector vector)
+    { return wrapSamples[(vector - vectors) / endVectors]; };
+    const auto perSample = [count, &wrapSampleOf] (auto vector, auto valueOf)
     {
-        if (vector < vectors)
+        if constexpr (std::is_same_v<decltype (vector), WrapVector>)
+            return Rows::perSample (0, 1, [&valueOf, sample = wrapSampleOf (vector)] (int) { return valueOf (sample); });
+        else
             return Rows::perSample (vector, count, valueOf);
-        const auto sample = wrapSamples[(vector - vectors) / endVectors];
-        return Rows::perSample (0, 1, [&valueOf, sample] (int) { return valueOf (sample); });
     };
-    const auto perSampleMask = [count, vectors, &wrapSamples] (int vector, auto isOn)
+    const auto perSampleMask = [count, &wrapSampleOf] (auto vector, auto isOn)
     {
-        if (vector < vectors)
+        if constexpr (std::is_same_v<decltype (vector), WrapVector>)
+            return Rows::perSampleMask (0, 1, [&isOn, sample = wrapSampleOf (vector)] (int) { return isOn (sample); });
+        else
             return Rows::perSampleMask (vector, count, isOn);
-        const auto sample = wrapSamples[(vector - vectors) / endVectors];
-        return Rows::perSampleMask (0, 1, [&isOn, sample] (int) { return isOn (sample); });
     };
-    const auto perSampleFactor = [&perSample, factors] (int vector, auto valueOf)
+    const auto perSampleFactor = [&perSample, factors] (auto vector, auto valueOf)
     { return perSample (vector, [factors, &valueOf] (int s) { return valueOf (factors[s]); }); };
 
     float phaseB[rows];
@@ -408,7 +425,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     // phases are known, so that their table reads run alongside the chain. A phase below 1
     // stepping by less than 1 stays below 2, where taking 1 off is exactly frac; should a lane
     // ever leave that range, the range is stepped again with frac itself.
-    const auto corePartials = [&] (int k, int g)
+    const auto corePartials = [&] (auto k, int g)
     {
         const auto first = g * width;
         const auto r2 = perPlayer (b.partial2Ratio + first);
@@ -432,12 +449,18 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                     lanes::sineAtPosition (table, r2 * x) * (balance2 * partial2Gain) +
                     lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
     };
+    // Whether a group has a glided player at the start of its cycle as the range begins.
+    bool startsInGlide[groupCount]{};
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
         const auto inc = lanes::load<Row> (v.playerPhaseIncrement + first);
         const auto start = lanes::load<Row> (v.playerPhase + first);
         const auto glided = inc < glideBelow;
+        startsInGlide[g] = lanes::anySet (glided & (start < wrapGlide));
+        // Only a glided player whose phase can reach the cycle's end within the range wraps in it;
+        // the margin is far above the rounding of the range's steps.
+        const auto mayWrap = lanes::anySet (glided & (start + inc * static_cast<float> (count) >= 1.0f - 1.0e-3f));
 
         // Steps the range's phases, and hands each vector of them to vectorDone once it is
         // complete. A vector's rows past the last sample repeat it; what they render is never used.
@@ -473,7 +496,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                 inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
                 return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
             },
-            [&corePartials, g] (int k) { corePartials (k, g); }, true);
+            [&corePartials, g] (int k) { corePartials (k, g); }, mayWrap);
         if (!lanes::allSet (inRange))
         {
             phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); }, [] (int) {}, false);
@@ -491,12 +514,19 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             Rows::setRow (q[vectors + row / rowsPerVector][g], row % rowsPerVector,
                           lanes::splat<Row> (row % endRows == 0 ? steps : 0.0f));
             if (row % rowsPerVector == rowsPerVector - 1)
-                corePartials (vectors + row / rowsPerVector, g);
+                corePartials (WrapVector{vectors + row / rowsPerVector}, g);
         }
+    // Runs body for each of the range's own vectors, then for each wrap vector.
+    const auto forEachVector = [vectors, vectorsWithEnds] (auto body)
+    {
+        for (int k = 0; k < vectors; ++k)
+            body (k);
+        for (int k = vectors; k < vectorsWithEnds; ++k)
+            body (WrapVector{k});
+    };
     for (int s = 0; s < count; ++s)
         phaseB[s] = factors[s].phaseB * steps;
-    for (int k = 0; k < vectorsWithEnds; ++k)
-        phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
+    forEachVector ([&] (auto k) { phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; }); });
 
     // Whether a partial is on at any of a vector's samples; where it is, addWhereOn adds its
     // contribution at the samples where it is on and leaves the others' sums as they are.
@@ -530,16 +560,17 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         {
             const auto stepOffset = Rows::perPlayer ((step * fi[g]) * steps);
             const auto fades = fade != nullptr ? perPlayer (fade + g * width) : lanes::splat<V> (1.0f);
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto on = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
-                if (!anyOn (on))
-                    continue;
-                auto x = lanes::sineAtPosition (table, ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
-                if (fade != nullptr)
-                    x *= fades;
-                addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto on = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
+                    if (!anyOn (on))
+                        return;
+                    auto x = lanes::sineAtPosition (table, ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
+                    if (fade != nullptr)
+                        x *= fades;
+                    addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
+                });
         }
     };
     const auto always = [] (const VoicePlayerFactors&) { return true; };
@@ -581,16 +612,17 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto ratio1 = 7.97f + 0.075f * t;
         const auto ratio2 = 11.09f + 0.125f * t;
         for (int g = 0; g < groups; ++g)
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto amplitude = perSampleFactor (
-                    k, [&v] (const auto& f) { return v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * f.spectral; });
-                const auto offset1 = 0.27f * phaseBs[k];
-                const auto offset2 = -0.18f * phaseBs[k];
-                sum[k][g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[k][g] + offset1) +
-                              0.36f * lanes::sineAtPosition (table, ratio2 * q[k][g] + offset2)) *
-                             amplitude;
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto amplitude = perSampleFactor (
+                        k, [&v] (const auto& f) { return v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * f.spectral; });
+                    const auto offset1 = 0.27f * phaseBs[k];
+                    const auto offset2 = -0.18f * phaseBs[k];
+                    sum[k][g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[k][g] + offset1) +
+                                  0.36f * lanes::sineAtPosition (table, ratio2 * q[k][g] + offset2)) *
+                                 amplitude;
+                });
     }
 
     const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
@@ -603,12 +635,13 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             const auto rate = perPlayer (b.bowPhaseRate + first);
             const auto ratio = perPlayer (b.bowRatio + first);
             const auto weight = perPlayer (b.bowWeight + first);
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto amplitude = perSampleFactor (k, [bowAmount] (const auto& f) { return bowAmount * f.m1; });
-                const auto x = lanes::sineAtPosition (table, rate * phaseBs[k] + ratio * q[k][g] * speed);
-                sum[k][g] += x * weight * amplitude;
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto amplitude = perSampleFactor (k, [bowAmount] (const auto& f) { return bowAmount * f.m1; });
+                    const auto x = lanes::sineAtPosition (table, rate * phaseBs[k] + ratio * q[k][g] * speed);
+                    sum[k][g] += x * weight * amplitude;
+                });
         }
     }
     if (v.scrape > 0.00001f)
@@ -617,50 +650,55 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         for (int g = 0; g < groups; ++g)
         {
             const auto ratio = perPlayer (b.scrapeRatio + g * width);
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto amplitude =
-                    perSampleFactor (k, [&v] (const auto& f) { return v.scrape * (0.026f + 0.064f * v.friction) * f.m1; });
-                sum[k][g] += lanes::sineAtPosition (table, ratio * q[k][g] + offsetScale * phaseBs[k]) * amplitude;
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto amplitude =
+                        perSampleFactor (k, [&v] (const auto& f) { return v.scrape * (0.026f + 0.064f * v.friction) * f.m1; });
+                    sum[k][g] += lanes::sineAtPosition (table, ratio * q[k][g] + offsetScale * phaseBs[k]) * amplitude;
+                });
         }
     }
     for (int g = 0; g < groups; ++g)
     {
         const auto ratio = perPlayer (b.grainRatio + g * width);
         const auto rate = perPlayer (b.grainPhaseRate + g * width);
-        for (int k = 0; k < vectorsWithEnds; ++k)
-        {
-            const auto on =
-                perSampleMask (k, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
-            if (!anyOn (on))
-                continue;
-            const auto amplitude =
-                perSampleFactor (k,
-                                 [&v] (const auto& f)
-                                 {
-                                     return v.grain * (0.018f + 0.04f * v.edge) * f.m1 +
-                                            f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * f.spectral;
-                                 });
-            addWhereOn (sum[k][g], lanes::sineAtPosition (table, ratio * q[k][g] - rate * phaseBs[k]) * amplitude, on);
-        }
+        forEachVector (
+            [&] (auto k)
+            {
+                const auto on =
+                    perSampleMask (k, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
+                if (!anyOn (on))
+                    return;
+                const auto amplitude =
+                    perSampleFactor (k,
+                                     [&v] (const auto& f)
+                                     {
+                                         return v.grain * (0.018f + 0.04f * v.edge) * f.m1 +
+                                                f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * f.spectral;
+                                     });
+                addWhereOn (sum[k][g], lanes::sineAtPosition (table, ratio * q[k][g] - rate * phaseBs[k]) * amplitude, on);
+            });
     }
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
         auto wrapStep = lanes::load<Row> (v.playerWrapStep + first);
+        auto glides = startsInGlide[g];
         for (int w = 0; w < wrapCount; ++w)
         {
             const auto end = vectors * rowsPerVector + w * endRows;
             const auto cycleEnd = Rows::row (sum[end / rowsPerVector][g], end % rowsPerVector);
             const auto cycleStart = Rows::row (sum[(end + 1) / rowsPerVector][g], (end + 1) % rowsPerVector);
             wrapStep = lanes::select (wrapLanes[w][g], cycleEnd - cycleStart, wrapStep);
+            glides = glides || lanes::anySet (wrapLanes[w][g]);
         }
         // A player whose pitch has left the glided range drops its step.
         wrapStep =
             lanes::select (lanes::load<Row> (v.playerPhaseIncrement + first) < glideBelow, wrapStep, lanes::splat<Row> (0.0f));
         lanes::store (v.playerWrapStep + first, wrapStep);
-        if (!lanes::anySet (wrapStep != 0.0f))
+        // The step fades out over the start of a cycle; a group with no player there adds nothing.
+        if (!glides || !lanes::anySet (wrapStep != 0.0f))
             continue;
         const auto step = Rows::perPlayer (wrapStep);
         for (int k = 0; k < vectors; ++k)
