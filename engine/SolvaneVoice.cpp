@@ -245,6 +245,7 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
     thinnedCount = maxPlayers;
     thinningSamplesLeft = 0;
     thinningGroupsTracked = false;
+    thinningTrackingCountdown = 0;
     thinningCorrection = 1.0f;
     thinningCorrectedCount = maxPlayers;
     thinningKeptGain = 1.0f;
@@ -414,7 +415,8 @@ void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double samp
     filter2Slope = p.filter2Slope > 0 ? 1 : 0;
     filterSmoothingCoefficient = 1.0f - std::exp (-1.0f / std::max (1.0f, 0.018f * sr));
     thinningFadeLength = std::max (1, static_cast<int> (thinningFadeSeconds * sr));
-    thinningTrackingCoefficient = 1.0f - std::exp (-1.0f / std::max (1.0f, thinningTrackingSeconds * sr));
+    thinningTrackingCoefficient =
+        1.0f - std::exp (-static_cast<float> (thinningTrackingStride) / std::max (1.0f, thinningTrackingSeconds * sr));
 
     const auto configKey = filterRouting + 4 * filter1Model + 16 * filter1Mode + 64 * filter1Slope + 128 * filter2Model +
                            512 * filter2Mode + 2048 * filter2Slope;

@@ -123,11 +123,14 @@ struct SolvaneVoice
     std::int32_t thinningFadeLength = 1;
     // What the players of each thinning group (rank 0, rank 1, ranks 2-3, ranks 4-7) carry, at
     // their own amplitudes before thinning: running means of the products of the groups' sums,
-    // row a, column b >= a; while the voice is quiet enough to thin soon. A drop's make-up follows
-    // from them, so players that differ in partials or sound in phase keep the voice's level.
+    // row a, column b >= a, every thinningTrackingStride samples while the voice is quiet enough
+    // to thin soon. A drop's make-up follows from them, so players that differ in partials or
+    // sound in phase keep the voice's level.
     static constexpr int thinningGroups = 4;
     float thinningGroupProducts[thinningGroups][thinningGroups]{};
     bool thinningGroupsTracked = false;
+    static constexpr int thinningTrackingStride = 4;
+    std::int32_t thinningTrackingCountdown = 0;
     float thinningTrackingCoefficient = 1.0f;
     // The kept players' make-up over the one their share of the players' power predicts, for the
     // rendered count thinningCorrectedCount; and the kept players' gain at the last faded sample.

@@ -81,9 +81,9 @@ constexpr int thinningGroupOfRank (int rank) noexcept
     return rank < 1 ? 0 : rank < 2 ? 1 : rank < 4 ? 2 : 3;
 }
 
-// Follows the running means of the products of the thinning groups' sums at one sample, each
-// player at its amplitude before thinning (signal: the players' waves, amplitude 1).
-inline void trackThinningGroups (SolvaneVoice& v, const float* signal, int rendered) noexcept
+// Follows the running means of the products of the thinning groups' sums (each player at its
+// amplitude before thinning) with one sample's sums.
+inline void trackThinningGroups (SolvaneVoice& v, const float (&sums)[thinningGroups]) noexcept
 {
     auto& products = v.thinningGroupProducts;
     if (!v.thinningGroupsTracked)
@@ -92,10 +92,6 @@ inline void trackThinningGroups (SolvaneVoice& v, const float* signal, int rende
         for (auto& row : products)
             std::fill (std::begin (row), std::end (row), 0.0f);
     }
-    float sums[thinningGroups]{};
-    for (int i = 0; i < v.playerCount; ++i)
-        if (v.playerThinningRank[i] < static_cast<float> (rendered))
-            sums[v.playerThinningGroup[i]] += v.playerAmplitudes.unthinned[i] * signal[i];
     const auto c = v.thinningTrackingCoefficient;
     for (int a = 0; a < thinningGroups; ++a)
         for (int b = a; b < thinningGroups; ++b)
@@ -823,12 +819,23 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             addInPlayerOrder (sums, contributionLeft, contributionRight);
         }
         // What the groups carry stays as it was through a fade, so the make-up glides smoothly.
-        if (f.tracksThinning && f.kept == rendered)
+        // Every few samples are enough to follow what the groups carry. The lanes are read from
+        // the registers: a lane read back from memory just written as a whole vector waits for
+        // the store.
+        if (f.tracksThinning && f.kept == rendered && --v.thinningTrackingCountdown <= 0)
         {
-            float signal[SolvaneVoice::maxPlayers]{};
+            v.thinningTrackingCountdown = SolvaneVoice::thinningTrackingStride;
+            float groupSums[thinningGroups]{};
             for (int g = 0; g < groups; ++g)
-                lanes::store (signal + g * width, Rows::row (sum[s / rowsPerVector][g], s % rowsPerVector));
-            trackThinningGroups (v, signal, rendered);
+            {
+                const auto first = g * width;
+                const auto carried =
+                    lanes::load<Row> (amplitudes.unthinned + first) * Rows::row (sum[s / rowsPerVector][g], s % rowsPerVector);
+                for (int lane = 0; lane < width; ++lane)
+                    if (rank[g][lane] < static_cast<float> (rendered))
+                        groupSums[v.playerThinningGroup[first + lane]] += carried[lane];
+            }
+            trackThinningGroups (v, groupSums);
         }
         else if (!f.tracksThinning)
         {
