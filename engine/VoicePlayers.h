@@ -446,7 +446,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                     lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
     };
     // Whether a group has a glided player at the start of its cycle as the range begins.
-    bool startsInGlide[groupCount]{};
+    bool startsInGlide[SolvaneVoice::maxPlayers]{};
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
