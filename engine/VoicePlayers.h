@@ -549,6 +549,31 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     // One optional partial at phase ratio x p + (step x player + offsetScale x phaseB), at the
     // samples where it is on; a material's partial fades out near half the rate by its
     // per-player fade.
+    // Whether a partial is on at none of the range's samples (0), at all (1) or at some (-1); the
+    // wrap rows take their samples' values, so they follow.
+    const auto onAt = [factors, count] (auto isOn)
+    {
+        auto on = 0;
+        for (int s = 0; s < count; ++s)
+            on += isOn (factors[s]) ? 1 : 0;
+        return on == 0 ? 0 : on == count ? 1 : -1;
+    };
+    // Runs body (vector, on) for each vector where a partial is on at some sample, with where it
+    // is on; a partial on all through the range is not asked vector by vector.
+    const auto forEachVectorWhereOn = [&] (auto isOn, auto body)
+    {
+        const auto on = onAt (isOn);
+        if (on == 1)
+            forEachVector ([&] (auto k) { body (k, true); });
+        else if (on == -1)
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto onHere = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
+                    if (anyOn (onHere))
+                        body (k, onHere);
+                });
+    };
     const auto addPartial =
         [&] (float ratio, float step, float offsetScale, auto isOn, auto amplitudeOf, const float* fade = nullptr)
     {
@@ -556,17 +581,15 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         {
             const auto stepOffset = Rows::perPlayer ((step * fi[g]) * steps);
             const auto fades = fade != nullptr ? perPlayer (fade + g * width) : lanes::splat<V> (1.0f);
-            forEachVector (
-                [&] (auto k)
-                {
-                    const auto on = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
-                    if (!anyOn (on))
-                        return;
-                    auto x = lanes::sineAtPosition (table, ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
-                    if (fade != nullptr)
-                        x *= fades;
-                    addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
-                });
+            forEachVectorWhereOn (isOn,
+                                  [&] (auto k, auto on)
+                                  {
+                                      auto x = lanes::sineAtPosition (table,
+                                                                      ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
+                                      if (fade != nullptr)
+                                          x *= fades;
+                                      addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
+                                  });
         }
     };
     const auto always = [] (const VoicePlayerFactors&) { return true; };
@@ -659,13 +682,10 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     {
         const auto ratio = perPlayer (b.grainRatio + g * width);
         const auto rate = perPlayer (b.grainPhaseRate + g * width);
-        forEachVector (
-            [&] (auto k)
+        forEachVectorWhereOn (
+            [&v] (const VoicePlayerFactors& f) { return v.grain > 0.00001f || f.shapeGrain > 0.00001f; },
+            [&] (auto k, auto on)
             {
-                const auto on =
-                    perSampleMask (k, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
-                if (!anyOn (on))
-                    return;
                 const auto amplitude =
                     perSampleFactor (k,
                                      [&v] (const auto& f)
