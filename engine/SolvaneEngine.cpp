@@ -508,6 +508,7 @@ void SolvaneEngine::handleMidiMessage (const juce::uint8* data, int numBytes, co
         auto& voice = allocateVoice (cap);
         ++noteOnCounter;
         voice.start (first, channel, static_cast<float> (second) / 127.0f, noteOnCounter, parameters, sampleRate, random);
+        voice.keepsAllPlayers = !releaseThinning;
         return;
     }
 

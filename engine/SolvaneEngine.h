@@ -69,6 +69,10 @@ public:
     // same); tests switch it off to compare with the path that runs every sample.
     void setSilenceSkipping (bool enabled) noexcept { silenceSkipping = enabled; }
 
+    // Quiet release tails render fewer players (see the voice); tests switch it off, for notes
+    // started afterwards, to compare a tail with all its players.
+    void setReleaseThinning (bool enabled) noexcept { releaseThinning = enabled; }
+
     // The instruction set the voices' players and filter sections run on: the fastest this
     // processor has, unless a test or benchmark forces the baseline. A set that is not
     // available is refused (false). Call it between blocks, on the thread that calls process.
@@ -133,6 +137,7 @@ private:
     bool previousHold = false;
     bool previousSustain = false;
     bool silenceSkipping = true;
+    bool releaseThinning = true;
     VoiceInstructionSet voiceInstructionSet = fastestVoiceInstructionSet();
     float voiceCountGain = 1.0f;
     // The DC blocker at the voices' sum, per channel: its last input and output.

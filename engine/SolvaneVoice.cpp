@@ -138,6 +138,7 @@ void updateThinningOrder (SolvaneVoice& v) noexcept
     {
         const auto player = k <= count ? order[k - 1] : k - 1;
         v.playerThinningRank[player] = static_cast<float> (k - 1);
+        v.playerThinningGroup[player] = VoicePlayers::thinningGroupOfRank (k - 1);
         v.playersSpannedByCount[k] = std::max (v.playersSpannedByCount[k - 1], player + 1);
     }
 }
@@ -197,6 +198,18 @@ void updateCountTables (SolvaneVoice& v) noexcept
 
 // How long the players that a release tail drops take to fade out.
 constexpr float thinningFadeSeconds = 0.01f;
+// What the thinning groups carry is followed over about this time, from a little above the
+// first threshold (and all through a release), so it is known when a threshold is crossed.
+constexpr float thinningTrackingSeconds = 0.01f;
+constexpr float thinningTrackingLevel = 0.2f;
+
+// Whether the players' thinning groups are followed at a sample that renders this many players.
+bool tracksThinning (const SolvaneVoice& v, int rendered) noexcept
+{
+    return !v.keepsAllPlayers && rendered > 1 &&
+           (v.ampStage == VoiceEnvelope::release ||
+            (v.ampStage != VoiceEnvelope::attack && v.ampLevelLinear < thinningTrackingLevel));
+}
 
 } // namespace
 
@@ -231,6 +244,11 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
     ampStage = VoiceEnvelope::attack;
     thinnedCount = maxPlayers;
     thinningSamplesLeft = 0;
+    thinningGroupsTracked = false;
+    thinningTrackingCountdown = 0;
+    thinningCorrection = 1.0f;
+    thinningCorrectedCount = maxPlayers;
+    thinningKeptGain = 1.0f;
     std::fill (std::begin (playerWrapStep), std::end (playerWrapStep), 0.0f);
 
     // The smoothed filter values are left alone: they glide to the new note's targets.
@@ -397,6 +415,8 @@ void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double samp
     filter2Slope = p.filter2Slope > 0 ? 1 : 0;
     filterSmoothingCoefficient = 1.0f - std::exp (-1.0f / std::max (1.0f, 0.018f * sr));
     thinningFadeLength = std::max (1, static_cast<int> (thinningFadeSeconds * sr));
+    thinningTrackingCoefficient =
+        1.0f - std::exp (-static_cast<float> (thinningTrackingStride) / std::max (1.0f, thinningTrackingSeconds * sr));
 
     const auto configKey = filterRouting + 4 * filter1Model + 16 * filter1Mode + 64 * filter1Slope + 128 * filter2Model +
                            512 * filter2Mode + 2048 * filter2Slope;
@@ -712,7 +732,7 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         auto rendered = playerCount;
         auto kept = playerCount;
         auto dropFade = 0.0f;
-        if (ampStage == VoiceEnvelope::release)
+        if (ampStage == VoiceEnvelope::release && !keepsAllPlayers)
         {
             auto target = playerCount;
             if (ampLevelLinear < 0.01f)
@@ -767,7 +787,8 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
                              ampLevelLinear,
                              rendered,
                              kept,
-                             dropFade};
+                             dropFade,
+                             tracksThinning (*this, rendered)};
 
         // The noise layers' gains, each still to be multiplied by the band-passed noise.
         chunk.airNoiseGain[sounding] = m1 * (0.28f + 0.72f * ampLevelLinear) * (0.92f + 0.16f * bowVariation) * airNoiseLevel;

@@ -121,6 +121,25 @@ struct SolvaneVoice
     std::int32_t thinningFrom = maxPlayers;
     std::int32_t thinningSamplesLeft = 0;
     std::int32_t thinningFadeLength = 1;
+    // What the players of each thinning group (rank 0, rank 1, ranks 2-3, ranks 4-7) carry, at
+    // their own amplitudes before thinning: running means of the products of the groups' sums,
+    // row a, column b >= a, every thinningTrackingStride samples while the voice is quiet enough
+    // to thin soon. A drop's make-up follows from them, so players that differ in partials or
+    // sound in phase keep the voice's level.
+    static constexpr int thinningGroups = 4;
+    float thinningGroupProducts[thinningGroups][thinningGroups]{};
+    bool thinningGroupsTracked = false;
+    static constexpr int thinningTrackingStride = 4;
+    std::int32_t thinningTrackingCountdown = 0;
+    float thinningTrackingCoefficient = 1.0f;
+    // The kept players' make-up over the one their share of the players' power predicts, for the
+    // rendered count thinningCorrectedCount; and the kept players' gain at the last faded sample.
+    float thinningCorrection = 1.0f;
+    std::int32_t thinningCorrectedCount = maxPlayers;
+    float thinningKeptGain = 1.0f;
+    std::int32_t playerThinningGroup[maxPlayers]{};
+    // A reference for tests: the release renders all players to the end.
+    bool keepsAllPlayers = false;
     float playerLevel[maxPlayers] {};
     float playerEntryRandom[maxPlayers] {};
     float playerBowRandom[maxPlayers] {};
@@ -316,6 +335,8 @@ struct SolvaneVoice
         std::int32_t kept = 0;
         float fade = 0.0f;
         float amplitude[maxPlayers] {};
+        // Before the release thinning's gains.
+        float unthinned[maxPlayers]{};
     };
     PlayerAmplitudes playerAmplitudes;
     // The players' values that follow from the block's settings alone, one per player, worked

@@ -12,7 +12,8 @@
 // The per-sample values of a voice that all its players share: envelope factors, the glided
 // settings and the amplitude level of the sample, and how many players it renders (those of
 // rank below the count). Of those, the ones of rank kept and above fade out, with fade the
-// share they have left, while the kept ones take over their level.
+// share they have left, while the kept ones take over their level; tracksThinning tells that
+// what the players' thinning groups carry is followed at the sample.
 struct VoicePlayerFactors
 {
     float phaseB, m1, transient, materialNorm;
@@ -22,6 +23,7 @@ struct VoicePlayerFactors
     int rendered;
     int kept;
     float fade;
+    bool tracksThinning;
 };
 
 namespace VoicePlayers
@@ -65,13 +67,90 @@ constexpr float wrapGlideMaxIncrement = 1.0f / 256.0f;
 constexpr int fewPlayers = 2;
 constexpr float fewPlayersWrapGlideMaxIncrement = 1.0f / 64.0f;
 
-// The kept players' gain that keeps a thinning release tail at the power of all its players,
+// The kept players' gain that keeps a thinning release tail at the level of all its players,
 // within this limit where the kept ones are nearly silent.
 constexpr float maxThinningGain = 8.0f;
 
-// Scales the players' amplitudes of a sample that renders fewer than all players: the players
-// being dropped keep the level they had as the fade began and fade out with it, and the kept
-// ones make up the rest of the power of all the voice's players.
+// A release drops players down to 4, 2 and 1; the players between two of these counts form a
+// thinning group: rank 0, rank 1, ranks 2-3 and ranks 4-7.
+constexpr int thinningGroups = SolvaneVoice::thinningGroups;
+constexpr int thinningGroupEnd[thinningGroups]{1, 2, 4, SolvaneVoice::maxPlayers};
+
+constexpr int thinningGroupOfRank (int rank) noexcept
+{
+    return rank < 1 ? 0 : rank < 2 ? 1 : rank < 4 ? 2 : 3;
+}
+
+// Follows the running means of the products of the thinning groups' sums (each player at its
+// amplitude before thinning) with one sample's sums.
+inline void trackThinningGroups (SolvaneVoice& v, const float (&sums)[thinningGroups]) noexcept
+{
+    auto& products = v.thinningGroupProducts;
+    if (!v.thinningGroupsTracked)
+    {
+        v.thinningGroupsTracked = true;
+        for (auto& row : products)
+            std::fill (std::begin (row), std::end (row), 0.0f);
+    }
+    const auto c = v.thinningTrackingCoefficient;
+    for (int a = 0; a < thinningGroups; ++a)
+        for (int b = a; b < thinningGroups; ++b)
+            products[a][b] += (sums[a] * sums[b] - products[a][b]) * c;
+}
+
+// The factor by which the kept players rise over the rendered ones' gain while the dropped ones
+// fade to the given share, so that the sum keeps the power of all rendered players: worked out
+// from what the groups carry (their powers and how far they sound together), or, before that is
+// known, from the players' amplitudes alone. It reaches its end value as the fade does, from 1.
+inline float fadeMakeUp (const SolvaneVoice& v, int kept, int rendered, float fade, float keptPower, float droppedPower) noexcept
+{
+    auto keptLevel = 0.0f;
+    auto droppedLevel = 0.0f;
+    auto together = 0.0f;
+    const auto renders = [rendered] (int group) { return group == 0 || thinningGroupEnd[group - 1] < rendered; };
+    for (int a = 0; a < thinningGroups; ++a)
+        for (int b = a; b < thinningGroups; ++b)
+        {
+            if (!renders (b))
+                continue;
+            const auto product = v.thinningGroupProducts[a][b] * (a == b ? 1.0f : 2.0f);
+            const auto keptA = thinningGroupEnd[a] <= kept;
+            const auto keptB = thinningGroupEnd[b] <= kept;
+            if (keptA && keptB)
+                keptLevel += product;
+            else if (!keptA && !keptB)
+                droppedLevel += product;
+            else
+                together += 0.5f * product;
+        }
+    if (!v.thinningGroupsTracked || !(keptLevel > 1.0e-12f))
+    {
+        keptLevel = keptPower;
+        droppedLevel = droppedPower;
+        together = 0.0f;
+    }
+    if (!(keptLevel > 0.0f))
+        return maxThinningGain;
+
+    // The kept gain x solves keptLevel x^2 + 2 fade together x + fade^2 droppedLevel = allLevel:
+    // its larger root runs from 1 to the end value as long as the dropped players cancel less
+    // than the kept ones carry; where they cancel more, no gain holds the level all through, and
+    // it glides straight to the end value.
+    const auto allLevel = std::max (0.0f, keptLevel + 2.0f * together + droppedLevel);
+    const auto end = std::sqrt (allLevel / keptLevel);
+    const auto glided = end + fade * (1.0f - end);
+    const auto half = fade * together / keptLevel;
+    const auto discriminant = half * half + (allLevel - fade * fade * droppedLevel) / keptLevel;
+    if (together < -keptLevel || discriminant < 0.0f)
+        return glided;
+    return std::max (0.0f, std::sqrt (discriminant) - half);
+}
+
+// Scales the players' amplitudes of a sample that renders fewer than all players. The rendered
+// ones carry the level of all the voice's players, their gain predicted from their share of the
+// players' power (which follows the players' entry fades) and corrected by what the last drop
+// measured; through a fade, the dropped ones fade out at that gain while the kept ones rise by
+// fadeMakeUp.
 inline void applyThinning (SolvaneVoice& v, const VoicePlayerFactors& f) noexcept
 {
     auto& amplitude = v.playerAmplitudes.amplitude;
@@ -87,9 +166,22 @@ inline void applyThinning (SolvaneVoice& v, const VoicePlayerFactors& f) noexcep
         renderedPower += v.playerThinningRank[i] < rendered ? power : 0.0f;
         keptPower += v.playerThinningRank[i] < kept ? power : 0.0f;
     }
-    const auto dropped = renderedPower > 0.0f ? f.fade * std::sqrt (allPower / renderedPower) : 0.0f;
-    const auto keptShare = std::max (0.0f, allPower - dropped * dropped * (renderedPower - keptPower));
-    const auto keptGain = keptPower > 0.0f ? std::min (maxThinningGain, std::sqrt (keptShare / keptPower)) : 0.0f;
+    const auto predicted = renderedPower > 0.0f ? std::sqrt (allPower / renderedPower) : 0.0f;
+    if (f.rendered != v.thinningCorrectedCount)
+    {
+        // A new count takes over from the kept players' gain at the end of the last fade.
+        v.thinningCorrection = f.rendered < v.playerCount && predicted > 0.0f ? v.thinningKeptGain / predicted : 1.0f;
+        v.thinningCorrectedCount = f.rendered;
+    }
+    const auto renderedGain = std::min (maxThinningGain, v.thinningCorrection * predicted);
+    auto keptGain = renderedGain;
+    if (f.kept < f.rendered)
+    {
+        keptGain = std::min (maxThinningGain,
+                             renderedGain * fadeMakeUp (v, f.kept, f.rendered, f.fade, keptPower, renderedPower - keptPower));
+        v.thinningKeptGain = keptGain;
+    }
+    const auto dropped = renderedGain * f.fade;
     for (int i = 0; i < SolvaneVoice::maxPlayers; ++i)
         amplitude[i] *= v.playerThinningRank[i] < kept ? keptGain : dropped;
 }
@@ -219,6 +311,14 @@ template <> struct PlayerRows<VoiceLanes::Float8, 2>
 };
 #endif
 
+// The index of a vector that holds wrap rows (see renderRange); it counts on from the range's own
+// vectors.
+struct WrapVector
+{
+    int index;
+    operator int() const noexcept { return index; }
+};
+
 // The players' sums of count samples (at most the source chunk's length), with each sample's
 // factors, into left and right, each scaled by the balance gains of its rendered count. One lane
 // per player and sample, in rows of the Row's width (four or eight players), rowsPerVector
@@ -257,8 +357,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     static_assert (endRows % rowsPerVector == 0 && rows * fewPlayersWrapGlideMaxIncrement <= 1.0f);
     const auto glideBelow = v.playerCount <= fewPlayers ? fewPlayersWrapGlideMaxIncrement : wrapGlideMaxIncrement;
     using Mask = lanes::IntOf<Row>;
-    int wrapSamples[SolvaneVoice::maxPlayers]{};
-    Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount]{};
+    // Entries past wrapCount are set as the wraps come: most ranges have none.
+    int wrapSamples[SolvaneVoice::maxPlayers];
+    Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount];
     auto wrapCount = 0;
     const auto noteWrap = [&] (int sample, int group, Mask lanesWrapping)
     {
@@ -266,7 +367,11 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         while (at < wrapCount && wrapSamples[at] != sample)
             ++at;
         if (at == wrapCount)
+        {
             wrapSamples[wrapCount++] = sample;
+            for (auto& lanesOfGroup : wrapLanes[at])
+                lanesOfGroup = Mask{};
+        }
         wrapLanes[at][group] |= lanesWrapping;
     };
 
@@ -284,22 +389,26 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         rank[g] = lanes::load<Row> (v.playerThinningRank + g * width);
     }
     const auto perPlayer = [] (const float* values) { return Rows::perPlayer (lanes::load<Row> (values)); };
-    // The vectors past the range's own hold the wrap rows, each pair with its wrap sample's values.
-    const auto perSample = [count, vectors, &wrapSamples] (int vector, auto valueOf)
+    // The vectors past the range's own hold the wrap rows, each pair with its wrap sample's values;
+    // their index has a type of its own, so the range's own vectors run without asking which kind
+    // they are.
+    const auto wrapSampleOf = [vectors, &wrapSamples] (WrapVector vector)
+    { return wrapSamples[(vector - vectors) / endVectors]; };
+    const auto perSample = [count, &wrapSampleOf] (auto vector, auto valueOf)
     {
-        if (vector < vectors)
+        if constexpr (std::is_same_v<decltype (vector), WrapVector>)
+            return Rows::perSample (0, 1, [&valueOf, sample = wrapSampleOf (vector)] (int) { return valueOf (sample); });
+        else
             return Rows::perSample (vector, count, valueOf);
-        const auto sample = wrapSamples[(vector - vectors) / endVectors];
-        return Rows::perSample (0, 1, [&valueOf, sample] (int) { return valueOf (sample); });
     };
-    const auto perSampleMask = [count, vectors, &wrapSamples] (int vector, auto isOn)
+    const auto perSampleMask = [count, &wrapSampleOf] (auto vector, auto isOn)
     {
-        if (vector < vectors)
+        if constexpr (std::is_same_v<decltype (vector), WrapVector>)
+            return Rows::perSampleMask (0, 1, [&isOn, sample = wrapSampleOf (vector)] (int) { return isOn (sample); });
+        else
             return Rows::perSampleMask (vector, count, isOn);
-        const auto sample = wrapSamples[(vector - vectors) / endVectors];
-        return Rows::perSampleMask (0, 1, [&isOn, sample] (int) { return isOn (sample); });
     };
-    const auto perSampleFactor = [&perSample, factors] (int vector, auto valueOf)
+    const auto perSampleFactor = [&perSample, factors] (auto vector, auto valueOf)
     { return perSample (vector, [factors, &valueOf] (int s) { return valueOf (factors[s]); }); };
 
     float phaseB[rows];
@@ -312,7 +421,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     // phases are known, so that their table reads run alongside the chain. A phase below 1
     // stepping by less than 1 stays below 2, where taking 1 off is exactly frac; should a lane
     // ever leave that range, the range is stepped again with frac itself.
-    const auto corePartials = [&] (int k, int g)
+    const auto corePartials = [&] (auto k, int g)
     {
         const auto first = g * width;
         const auto r2 = perPlayer (b.partial2Ratio + first);
@@ -336,12 +445,18 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                     lanes::sineAtPosition (table, r2 * x) * (balance2 * partial2Gain) +
                     lanes::sineAtPosition (table, r3 * x) * (balance3 * partial3Gain);
     };
+    // Whether a group has a glided player at the start of its cycle as the range begins.
+    bool startsInGlide[SolvaneVoice::maxPlayers]{};
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
         const auto inc = lanes::load<Row> (v.playerPhaseIncrement + first);
         const auto start = lanes::load<Row> (v.playerPhase + first);
         const auto glided = inc < glideBelow;
+        startsInGlide[g] = lanes::anySet (glided & (start < wrapGlide));
+        // Only a glided player whose phase can reach the cycle's end within the range wraps in it;
+        // the margin is far above the rounding of the range's steps.
+        const auto mayWrap = lanes::anySet (glided & (start + inc * static_cast<float> (count) >= 1.0f - 1.0e-3f));
 
         // Steps the range's phases, and hands each vector of them to vectorDone once it is
         // complete. A vector's rows past the last sample repeat it; what they render is never used.
@@ -377,7 +492,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                 inRange &= (stepped >= 0.0f) & (stepped < 2.0f);
                 return lanes::select (stepped < 1.0f, stepped, stepped - 1.0f);
             },
-            [&corePartials, g] (int k) { corePartials (k, g); }, true);
+            [&corePartials, g] (int k) { corePartials (k, g); }, mayWrap);
         if (!lanes::allSet (inRange))
         {
             phase = stepAll ([] (Row stepped) { return lanes::frac (stepped); }, [] (int) {}, false);
@@ -395,12 +510,19 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             Rows::setRow (q[vectors + row / rowsPerVector][g], row % rowsPerVector,
                           lanes::splat<Row> (row % endRows == 0 ? steps : 0.0f));
             if (row % rowsPerVector == rowsPerVector - 1)
-                corePartials (vectors + row / rowsPerVector, g);
+                corePartials (WrapVector{vectors + row / rowsPerVector}, g);
         }
+    // Runs body for each of the range's own vectors, then for each wrap vector.
+    const auto forEachVector = [vectors, vectorsWithEnds] (auto body)
+    {
+        for (int k = 0; k < vectors; ++k)
+            body (k);
+        for (int k = vectors; k < vectorsWithEnds; ++k)
+            body (WrapVector{k});
+    };
     for (int s = 0; s < count; ++s)
         phaseB[s] = factors[s].phaseB * steps;
-    for (int k = 0; k < vectorsWithEnds; ++k)
-        phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; });
+    forEachVector ([&] (auto k) { phaseBs[k] = perSample (k, [&phaseB] (int s) { return phaseB[s]; }); });
 
     // Whether a partial is on at any of a vector's samples; where it is, addWhereOn adds its
     // contribution at the samples where it is on and leaves the others' sums as they are.
@@ -427,6 +549,31 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     // One optional partial at phase ratio x p + (step x player + offsetScale x phaseB), at the
     // samples where it is on; a material's partial fades out near half the rate by its
     // per-player fade.
+    // Whether a partial is on at none of the range's samples (0), at all (1) or at some (-1); the
+    // wrap rows take their samples' values, so they follow.
+    const auto onAt = [factors, count] (auto isOn)
+    {
+        auto on = 0;
+        for (int s = 0; s < count; ++s)
+            on += isOn (factors[s]) ? 1 : 0;
+        return on == 0 ? 0 : on == count ? 1 : -1;
+    };
+    // Runs body (vector, on) for each vector where a partial is on at some sample, with where it
+    // is on; a partial on all through the range is not asked vector by vector.
+    const auto forEachVectorWhereOn = [&] (auto isOn, auto body)
+    {
+        const auto on = onAt (isOn);
+        if (on == 1)
+            forEachVector ([&] (auto k) { body (k, true); });
+        else if (on == -1)
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto onHere = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
+                    if (anyOn (onHere))
+                        body (k, onHere);
+                });
+    };
     const auto addPartial =
         [&] (float ratio, float step, float offsetScale, auto isOn, auto amplitudeOf, const float* fade = nullptr)
     {
@@ -434,16 +581,15 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         {
             const auto stepOffset = Rows::perPlayer ((step * fi[g]) * steps);
             const auto fades = fade != nullptr ? perPlayer (fade + g * width) : lanes::splat<V> (1.0f);
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto on = perSampleMask (k, [factors, &isOn] (int s) { return isOn (factors[s]); });
-                if (!anyOn (on))
-                    continue;
-                auto x = lanes::sineAtPosition (table, ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
-                if (fade != nullptr)
-                    x *= fades;
-                addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
-            }
+            forEachVectorWhereOn (isOn,
+                                  [&] (auto k, auto on)
+                                  {
+                                      auto x = lanes::sineAtPosition (table,
+                                                                      ratio * q[k][g] + (stepOffset + offsetScale * phaseBs[k]));
+                                      if (fade != nullptr)
+                                          x *= fades;
+                                      addWhereOn (sum[k][g], x * perSampleFactor (k, amplitudeOf), on);
+                                  });
         }
     };
     const auto always = [] (const VoicePlayerFactors&) { return true; };
@@ -485,16 +631,17 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto ratio1 = 7.97f + 0.075f * t;
         const auto ratio2 = 11.09f + 0.125f * t;
         for (int g = 0; g < groups; ++g)
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto amplitude = perSampleFactor (
-                    k, [&v] (const auto& f) { return v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * f.spectral; });
-                const auto offset1 = 0.27f * phaseBs[k];
-                const auto offset2 = -0.18f * phaseBs[k];
-                sum[k][g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[k][g] + offset1) +
-                              0.36f * lanes::sineAtPosition (table, ratio2 * q[k][g] + offset2)) *
-                             amplitude;
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto amplitude = perSampleFactor (
+                        k, [&v] (const auto& f) { return v.airPartialWeight * (0.78f + 0.22f * v.shimmer) * f.spectral; });
+                    const auto offset1 = 0.27f * phaseBs[k];
+                    const auto offset2 = -0.18f * phaseBs[k];
+                    sum[k][g] += (0.64f * lanes::sineAtPosition (table, ratio1 * q[k][g] + offset1) +
+                                  0.36f * lanes::sineAtPosition (table, ratio2 * q[k][g] + offset2)) *
+                                 amplitude;
+                });
     }
 
     const auto bowAmount = v.bowVariation * 0.036f * v.bowPressure + v.bowNoiseLevel;
@@ -507,12 +654,13 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             const auto rate = perPlayer (b.bowPhaseRate + first);
             const auto ratio = perPlayer (b.bowRatio + first);
             const auto weight = perPlayer (b.bowWeight + first);
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto amplitude = perSampleFactor (k, [bowAmount] (const auto& f) { return bowAmount * f.m1; });
-                const auto x = lanes::sineAtPosition (table, rate * phaseBs[k] + ratio * q[k][g] * speed);
-                sum[k][g] += x * weight * amplitude;
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto amplitude = perSampleFactor (k, [bowAmount] (const auto& f) { return bowAmount * f.m1; });
+                    const auto x = lanes::sineAtPosition (table, rate * phaseBs[k] + ratio * q[k][g] * speed);
+                    sum[k][g] += x * weight * amplitude;
+                });
         }
     }
     if (v.scrape > 0.00001f)
@@ -521,50 +669,52 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         for (int g = 0; g < groups; ++g)
         {
             const auto ratio = perPlayer (b.scrapeRatio + g * width);
-            for (int k = 0; k < vectorsWithEnds; ++k)
-            {
-                const auto amplitude =
-                    perSampleFactor (k, [&v] (const auto& f) { return v.scrape * (0.026f + 0.064f * v.friction) * f.m1; });
-                sum[k][g] += lanes::sineAtPosition (table, ratio * q[k][g] + offsetScale * phaseBs[k]) * amplitude;
-            }
+            forEachVector (
+                [&] (auto k)
+                {
+                    const auto amplitude =
+                        perSampleFactor (k, [&v] (const auto& f) { return v.scrape * (0.026f + 0.064f * v.friction) * f.m1; });
+                    sum[k][g] += lanes::sineAtPosition (table, ratio * q[k][g] + offsetScale * phaseBs[k]) * amplitude;
+                });
         }
     }
     for (int g = 0; g < groups; ++g)
     {
         const auto ratio = perPlayer (b.grainRatio + g * width);
         const auto rate = perPlayer (b.grainPhaseRate + g * width);
-        for (int k = 0; k < vectorsWithEnds; ++k)
-        {
-            const auto on =
-                perSampleMask (k, [&v, factors] (int s) { return v.grain > 0.00001f || factors[s].shapeGrain > 0.00001f; });
-            if (!anyOn (on))
-                continue;
-            const auto amplitude =
-                perSampleFactor (k,
-                                 [&v] (const auto& f)
-                                 {
-                                     return v.grain * (0.018f + 0.04f * v.edge) * f.m1 +
-                                            f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * f.spectral;
-                                 });
-            addWhereOn (sum[k][g], lanes::sineAtPosition (table, ratio * q[k][g] - rate * phaseBs[k]) * amplitude, on);
-        }
+        forEachVectorWhereOn (
+            [&v] (const VoicePlayerFactors& f) { return v.grain > 0.00001f || f.shapeGrain > 0.00001f; },
+            [&] (auto k, auto on)
+            {
+                const auto amplitude =
+                    perSampleFactor (k,
+                                     [&v] (const auto& f)
+                                     {
+                                         return v.grain * (0.018f + 0.04f * v.edge) * f.m1 +
+                                                f.shapeGrain * v.airLayer * (0.014f + 0.036f * f.shapeEdge) * f.spectral;
+                                     });
+                addWhereOn (sum[k][g], lanes::sineAtPosition (table, ratio * q[k][g] - rate * phaseBs[k]) * amplitude, on);
+            });
     }
     for (int g = 0; g < groups; ++g)
     {
         const auto first = g * width;
         auto wrapStep = lanes::load<Row> (v.playerWrapStep + first);
+        auto glides = startsInGlide[g];
         for (int w = 0; w < wrapCount; ++w)
         {
             const auto end = vectors * rowsPerVector + w * endRows;
             const auto cycleEnd = Rows::row (sum[end / rowsPerVector][g], end % rowsPerVector);
             const auto cycleStart = Rows::row (sum[(end + 1) / rowsPerVector][g], (end + 1) % rowsPerVector);
             wrapStep = lanes::select (wrapLanes[w][g], cycleEnd - cycleStart, wrapStep);
+            glides = glides || lanes::anySet (wrapLanes[w][g]);
         }
         // A player whose pitch has left the glided range drops its step.
         wrapStep =
             lanes::select (lanes::load<Row> (v.playerPhaseIncrement + first) < glideBelow, wrapStep, lanes::splat<Row> (0.0f));
         lanes::store (v.playerWrapStep + first, wrapStep);
-        if (!lanes::anySet (wrapStep != 0.0f))
+        // The step fades out over the start of a cycle; a group with no player there adds nothing.
+        if (!glides || !lanes::anySet (wrapStep != 0.0f))
             continue;
         const auto step = Rows::perPlayer (wrapStep);
         for (int k = 0; k < vectors; ++k)
@@ -636,8 +786,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
                                                                    0.0f, 1.0f) /
                                                          level
                                                    : lanes::splat<Row> (0.0f);
-                lanes::store (amplitudes.amplitude + first,
-                              ramp * lanes::load<Row> (v.playerLevel + first) * lanes::load<Row> (b.depthGain + first));
+                const auto amplitude = ramp * lanes::load<Row> (v.playerLevel + first) * lanes::load<Row> (b.depthGain + first);
+                lanes::store (amplitudes.amplitude + first, amplitude);
+                lanes::store (amplitudes.unthinned + first, amplitude);
             }
             if (f.kept < v.playerCount)
                 applyThinning (v, f);
@@ -686,6 +837,29 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
             const auto contributionRight =
                 lanes::select (rendering, signal * lanes::load<Row> (gains.right + first), lanes::splat<Row> (-0.0f));
             addInPlayerOrder (sums, contributionLeft, contributionRight);
+        }
+        // What the groups carry stays as it was through a fade, so the make-up glides smoothly.
+        // Every few samples are enough to follow what the groups carry. The lanes are read from
+        // the registers: a lane read back from memory just written as a whole vector waits for
+        // the store.
+        if (f.tracksThinning && f.kept == rendered && --v.thinningTrackingCountdown <= 0)
+        {
+            v.thinningTrackingCountdown = SolvaneVoice::thinningTrackingStride;
+            float groupSums[thinningGroups]{};
+            for (int g = 0; g < groups; ++g)
+            {
+                const auto first = g * width;
+                const auto carried =
+                    lanes::load<Row> (amplitudes.unthinned + first) * Rows::row (sum[s / rowsPerVector][g], s % rowsPerVector);
+                for (int lane = 0; lane < width; ++lane)
+                    if (rank[g][lane] < static_cast<float> (rendered))
+                        groupSums[v.playerThinningGroup[first + lane]] += carried[lane];
+            }
+            trackThinningGroups (v, groupSums);
+        }
+        else if (!f.tracksThinning)
+        {
+            v.thinningGroupsTracked = false;
         }
         left[s] = sums[0] * gainLeft;
         right[s] = sums[1] * gainRight;

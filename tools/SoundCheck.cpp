@@ -32,11 +32,13 @@ struct Options
     std::string table = "sound-check.tsv";
 };
 
-// Drops are beyond the envelope's slope with the players' entry fades; the env_drop columns
-// leave the fades out.
+// Drops are beyond both the envelope's predicted slope and the same render with all its players
+// (the smaller of the slope_drop and thin_drop columns); slope_drop is beyond the slope with the
+// players' entry fades, env_drop without them, thin_drop beyond the render with all players.
 const char* const header =
     "preset\tname\trender\tpeak\theld_db\ttail_db\tdc\tstep\tstep_s\tstep_ch\tstep_size\tdrop_0.14\tdrop_0.04\t"
-    "drop_0.01\tattack_db\tattack_diff_db\tenv_drop_0.14\tenv_drop_0.04\tenv_drop_0.01";
+    "drop_0.01\tattack_db\tattack_diff_db\tenv_drop_0.14\tenv_drop_0.04\tenv_drop_0.01\tslope_drop_0.14\t"
+    "slope_drop_0.04\tslope_drop_0.01\tthin_drop_0.14\tthin_drop_0.04\tthin_drop_0.01";
 
 struct Row
 {
@@ -53,13 +55,21 @@ double peakOf (const Render& render)
     return peak;
 }
 
-Row measure (int preset, const juce::String& name, const char* label, const Render& render, double attackReference)
+// allPlayers: the render without release thinning, for a single note.
+Row measure (int preset, const juce::String& name, const char* label, const Render& render, double attackReference,
+             const Render* allPlayers = nullptr)
 {
     std::ostringstream out;
     Row row;
     const auto step = worstStep (render);
     const auto dc = heldDc (render);
-    const auto drops = thresholdDropsDb (render);
+    std::array<double, playerThresholds.size()> drops{};
+    std::array<double, playerThresholds.size()> thinningDrops{};
+    if (allPlayers != nullptr)
+    {
+        drops = unexplainedDropsDb (render, *allPlayers);
+        thinningDrops = thinningDropsDb (render, *allPlayers);
+    }
     const auto attack = attackDb (render);
     const auto attackDiff = attackReference > -900.0 ? attack - attackReference : 0.0;
     out << preset << '\t' << name << '\t' << label << '\t' << peakOf (render) << '\t' << heldRmsDb (render) << '\t'
@@ -68,7 +78,10 @@ Row measure (int preset, const juce::String& name, const char* label, const Rend
     for (auto drop : drops)
         out << '\t' << drop;
     out << '\t' << attack << '\t' << attackDiff;
-    for (auto drop : thresholdDropsDb (render, false))
+    for (auto withPlayerFades : {false, true})
+        for (auto drop : thresholdDropsDb (render, withPlayerFades))
+            out << '\t' << drop;
+    for (auto drop : thinningDrops)
         out << '\t' << drop;
     row.text = out.str();
 
@@ -100,12 +113,19 @@ std::vector<Row> checkPreset (int preset, SolvaneOrvinXAudioProcessor& seasoned)
     const auto chord = renderPreset (*fresh, preset, Notes::chord);
     const auto reference = attackDb (chord);
     rows.push_back (measure (preset, name, "chord", chord, -1000.0));
-    rows.push_back (measure (preset, name, "low", renderPreset (*fresh, preset, Notes::low), -1000.0));
-    rows.push_back (measure (preset, name, "high", renderPreset (*fresh, preset, Notes::high), -1000.0));
+    // A single note's render, measured against the same render with all its players.
+    const auto single = [&] (SolvaneOrvinXAudioProcessor& processor, Notes notes, const char* label)
+    {
+        const auto render = renderPreset (processor, preset, notes);
+        const auto allPlayers = renderPreset (processor, preset, notes, blockSize, Thinning::off);
+        rows.push_back (measure (preset, name, label, render, -1000.0, &allPlayers));
+    };
+    single (*fresh, Notes::low, "low");
+    single (*fresh, Notes::high, "high");
     rows.push_back (measure (preset, name, "chord-again", renderPreset (*fresh, preset, Notes::chord), reference));
     rows.push_back (measure (preset, name, "chord-after-other", renderPreset (seasoned, preset, Notes::chord), reference));
     fresh = std::make_unique<SolvaneOrvinXAudioProcessor>();
-    rows.push_back (measure (preset, name, "low-fresh", renderPreset (*fresh, preset, Notes::low), -1000.0));
+    single (*fresh, Notes::low, "low-fresh");
     return rows;
 }
 
@@ -297,8 +317,9 @@ int main (int argc, char** argv)
     std::cout << "presets " << options.first << "-" << options.last << ", " << renders << " renders, " << faults.size()
               << " faults:\n  step above " << stepLimit << ": " << count (": step") << "\n  held DC above " << dcLimit << ": "
               << count ("held DC") << "\n  level drop above " << thresholdDropLimitDb
-              << " dB at a player threshold: " << count ("drop") << "\n  attack off by more than " << attackLimitDb
-              << " dB: " << count ("attack") << "\ntable: " << options.table << "\n";
+              << " dB at a player threshold (beyond the slope and the render with all players): " << count ("drop")
+              << "\n  attack off by more than " << attackLimitDb << " dB: " << count ("attack") << "\ntable: " << options.table
+              << "\n";
     if (failedWorkers > 0)
         std::cout << failedWorkers << " worker(s) failed\n";
     return faults.empty() && failedWorkers == 0 ? 0 : 1;

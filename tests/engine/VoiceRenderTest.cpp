@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -235,6 +236,61 @@ TEST (VoiceRender, ReleaseTailKeepsThePlayersWithTheLowestEntryThresholds)
             if (a < b || (a == b && i < j))
                 EXPECT_LT (voice.playerThinningRank[i], voice.playerThinningRank[j]) << i << " before " << j;
         }
+}
+
+// Dropped players that sound in phase with the kept ones carry more than their share of the
+// players' power; across the drop the kept ones take over the level they actually carried.
+TEST (VoiceRender, ReleaseDropKeepsTheLevelOfAllPlayers)
+{
+    SolvaneEngineParameters parameters;
+    parameters.mainEnsembleCore = 3.0f;
+    parameters.mainDensity = 1.0f;
+    parameters.performanceMode = 0;
+    juce::Random random (5);
+    auto voice = startedVoice (random, parameters);
+    ASSERT_EQ (voice.playerCount, 8);
+    // One pitch, one seat, one phase: the players differ only in level and partial balance, so
+    // the kept half must double its amplitude, where its share of the power would give it 1.4.
+    for (int i = 0; i < SolvaneVoice::maxPlayers; ++i)
+    {
+        voice.playerDetuneCents[i] = 0.0f;
+        voice.playerPanHome[i] = 0.5f;
+    }
+    voice.updateForBlock (parameters, sampleRate, 0.0f);
+    voice.motionDepth = 0.0f;
+    std::fill (std::begin (voice.playerPhase), std::end (voice.playerPhase), 0.1f);
+
+    // A release from above the first threshold, crossing it after 20 ms.
+    constexpr int crossing = 960;
+    voice.ampStage = VoiceEnvelope::release;
+    voice.ampLevelLinear = 0.16f;
+    voice.ampReleaseFactor = std::pow (0.14f / 0.16f, 1.0f / static_cast<float> (crossing));
+    auto allPlayers = voice;
+    allPlayers.keepsAllPlayers = true;
+
+    // The output's energy through the fade and over the 10 ms after it.
+    const auto fade = voice.thinningFadeLength;
+    const auto energies = [fade] (SolvaneVoice& v)
+    {
+        juce::Random noise (7);
+        std::array<double, 2> energy{};
+        for (int n = 0; n < crossing + 2 * fade; ++n)
+        {
+            const auto [l, r] = v.render (sineTable(), sampleRate, noise);
+            if (n >= crossing)
+                energy[n < crossing + fade ? 0 : 1] += static_cast<double> (l) * l + static_cast<double> (r) * r;
+        }
+        return energy;
+    };
+    const auto thinned = energies (voice);
+    const auto reference = energies (allPlayers);
+    ASSERT_EQ (voice.thinnedCount, 4);
+    for (size_t window = 0; window < 2; ++window)
+    {
+        SCOPED_TRACE (window == 0 ? "through the fade" : "after it");
+        ASSERT_GT (reference[window], 0.0);
+        EXPECT_NEAR (10.0 * std::log10 (thinned[window] / reference[window]), 0.0, 0.5);
+    }
 }
 
 TEST (VoiceRender, NoiseDrawsOnlyWhileANoiseLayerIsOn)

@@ -64,10 +64,21 @@ TEST (PresetSoundFaults, NoOneSampleStepInLowNotes)
 
 TEST (PresetSoundFaults, ReleaseTailFollowsItsEnvelopeAcrossPlayerThresholds)
 {
+    // The first five lost players that carried far more than the kept ones. In 11 the players
+    // sound nearly in phase, so their share of the power misjudged what the kept ones take over.
+    // In the last four the level moves across a threshold by itself, with all players too
+    // (pulse, beating players, or a single player's own entry fade).
     const PresetCase cases[]{
-        {243, "Breathing Cello", Notes::low},      {180, "Glass Ascension", Notes::high},
-        {240, "Lunar Resonance", Notes::high},     {273, "Obsidian Vowel Field", Notes::low},
+        {243, "Breathing Cello", Notes::low},
+        {180, "Glass Ascension", Notes::high},
+        {240, "Lunar Resonance", Notes::high},
+        {273, "Obsidian Vowel Field", Notes::low},
         {39, "Last Light Atmosphere", Notes::low},
+        {11, "Soft Alloy Ensemble", Notes::low},
+        {103, "Bow Current", Notes::low},
+        {147, "Cello Felt", Notes::low},
+        {277, "Distant Resonance Voice", Notes::high},
+        {139, "Midnight Plectrum", Notes::high},
     };
     SolvaneOrvinXAudioProcessor processor;
     for (const auto& c : cases)
@@ -75,9 +86,10 @@ TEST (PresetSoundFaults, ReleaseTailFollowsItsEnvelopeAcrossPlayerThresholds)
         SCOPED_TRACE (traceOf (c));
         expectName (processor, c);
         const auto render = renderPreset (processor, c.preset, c.notes);
+        const auto allPlayers = renderPreset (processor, c.preset, c.notes, blockSize, Thinning::off);
         // Each release crosses the middle threshold within the render; a long one may not reach the last.
         EXPECT_GE (render.thresholdSample[1], 0);
-        const auto drops = thresholdDropsDb (render);
+        const auto drops = unexplainedDropsDb (render, allPlayers);
         for (size_t t = 0; t < playerThresholds.size(); ++t)
         {
             SCOPED_TRACE (playerThresholds[t]);

@@ -8,6 +8,8 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
+#include <utility>
 #include <vector>
 
 // Renders a factory preset through processBlock as a host would and measures what a listener
@@ -16,6 +18,7 @@
 struct SoundSweepAccess
 {
     static const SolvaneEngine& engine (const SolvaneOrvinXAudioProcessor& processor) { return processor.engine; }
+    static SolvaneEngine& engine (SolvaneOrvinXAudioProcessor& processor) { return processor.engine; }
 };
 
 namespace soundsweep
@@ -113,9 +116,19 @@ inline int dropWindow()
     return static_cast<int> (0.01 * sampleRate);
 }
 
-// Loads the preset, resets and prepares the processor, then plays the notes: held, released, tail.
-inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, Notes notes, int block = blockSize)
+// Loads the preset, resets and prepares the processor, then plays the notes: held, released,
+// tail. Without thinning, the release tails render all their players: the reference that the
+// thinning's drops are measured against.
+enum class Thinning
 {
+    on,
+    off
+};
+
+inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, Notes notes, int block = blockSize,
+                            Thinning thinning = Thinning::on)
+{
+    SoundSweepAccess::engine (processor).setReleaseThinning (thinning == Thinning::on);
     processor.loadFactoryPreset (preset);
     processor.releaseResources();
     processor.prepareToPlay (sampleRate, block);
@@ -129,7 +142,7 @@ inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, 
         channel.assign (static_cast<size_t> (length), 0.0f);
 
     juce::AudioBuffer<float> buffer (2, block);
-    const auto& engine = SoundSweepAccess::engine (processor);
+    const auto& engine = SoundSweepAccess::engine (std::as_const (processor));
     const auto window = dropWindow();
     for (int start = 0; start < length; start += block)
     {
@@ -183,6 +196,7 @@ inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, 
         for (int ch = 0; ch < 2; ++ch)
             std::copy_n (buffer.getReadPointer (ch), count, render.channels[static_cast<size_t> (ch)].data() + start);
     }
+    SoundSweepAccess::engine (processor).setReleaseThinning (true);
     return render;
 }
 
@@ -283,12 +297,11 @@ inline double attackDb (const Render& render)
     return decibels (rmsOf (render, noteOnSample(), noteOnSample() + static_cast<int> (0.1 * sampleRate)));
 }
 
-// How far the level falls across each player threshold beyond what the envelope's own slope
-// explains (with the players' entry fades, or without), in dB (positive: a drop); 0 where the
-// threshold is never crossed.
-inline std::array<double, playerThresholds.size()> thresholdDropsDb (const Render& render, bool withPlayerFades = true)
+// How far the level moves across each player threshold, from the window before the crossing to
+// the window after it, in dB; nothing where the threshold is never crossed or the tail is silent.
+inline std::array<std::optional<double>, playerThresholds.size()> thresholdChangesDb (const Render& render)
 {
-    std::array<double, playerThresholds.size()> drops{};
+    std::array<std::optional<double>, playerThresholds.size()> changes{};
     const auto window = dropWindow();
     for (size_t t = 0; t < playerThresholds.size(); ++t)
     {
@@ -296,12 +309,51 @@ inline std::array<double, playerThresholds.size()> thresholdDropsDb (const Rende
         if (at < window || at + window > renderLength())
             continue;
         const auto before = rmsOf (render, at - window, at);
-        const auto after = rmsOf (render, at, at + window);
         if (before < 1.0e-9)
             continue;
-        const auto expected = withPlayerFades ? render.playersSlopeDb[t] : render.envelopeSlopeDb[t];
-        drops[t] = -(decibels (after) - decibels (before) - expected);
+        changes[t] = decibels (rmsOf (render, at, at + window)) - decibels (before);
     }
+    return changes;
+}
+
+// How far the level falls across each player threshold beyond what the envelope's own slope
+// predicts (with the players' entry fades, or without), in dB (positive: a drop); 0 where the
+// threshold is never crossed. The prediction leaves out all else that moves a voice's level
+// (noise layers, pulse, beating players, filters), so a render's own motion counts here too.
+inline std::array<double, playerThresholds.size()> thresholdDropsDb (const Render& render, bool withPlayerFades = true)
+{
+    std::array<double, playerThresholds.size()> drops{};
+    const auto changes = thresholdChangesDb (render);
+    for (size_t t = 0; t < playerThresholds.size(); ++t)
+        if (changes[t])
+            drops[t] = -(*changes[t] - (withPlayerFades ? render.playersSlopeDb[t] : render.envelopeSlopeDb[t]));
+    return drops;
+}
+
+// How much further the level falls across each player threshold than in the same render with
+// all its players (rendered with Thinning::off), in dB (positive: a drop): what the thinning
+// itself takes away. 0 where the threshold is never crossed.
+inline std::array<double, playerThresholds.size()> thinningDropsDb (const Render& render, const Render& allPlayers)
+{
+    std::array<double, playerThresholds.size()> drops{};
+    const auto changes = thresholdChangesDb (render);
+    const auto reference = thresholdChangesDb (allPlayers);
+    for (size_t t = 0; t < playerThresholds.size(); ++t)
+        if (changes[t] && reference[t])
+            drops[t] = -(*changes[t] - *reference[t]);
+    return drops;
+}
+
+// The drops at the player thresholds that neither the envelope's slope (with the players' entry
+// fades) nor the render with all players explains: the smaller of the two, in dB. A sound whose
+// players move by themselves (beating, grain, noise) falls or rises across a threshold with all
+// its players too, and a voice with one player never thins.
+inline std::array<double, playerThresholds.size()> unexplainedDropsDb (const Render& render, const Render& allPlayers)
+{
+    auto drops = thinningDropsDb (render, allPlayers);
+    const auto beyondSlope = thresholdDropsDb (render);
+    for (size_t t = 0; t < playerThresholds.size(); ++t)
+        drops[t] = std::min (drops[t], beyondSlope[t]);
     return drops;
 }
 } // namespace soundsweep
