@@ -78,7 +78,10 @@ constexpr int thinningGroupEnd[thinningGroups]{1, 2, 4, SolvaneVoice::maxPlayers
 
 constexpr int thinningGroupOfRank (int rank) noexcept
 {
-    return rank < 1 ? 0 : rank < 2 ? 1 : rank < 4 ? 2 : 3;
+    auto group = 0;
+    while (group < thinningGroups - 1 && rank >= thinningGroupEnd[group])
+        ++group;
+    return group;
 }
 
 // Follows the running means of the products of the thinning groups' sums (each player at its
