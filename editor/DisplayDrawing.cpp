@@ -11,7 +11,6 @@ namespace solvane
 namespace
 {
 constexpr float pi = juce::MathConstants<float>::pi;
-constexpr float twoPi = juce::MathConstants<float>::twoPi;
 constexpr float frameCorner = 10.0f;
 const juce::Colour nearBlackTint (48, 28, 62);
 

@@ -69,7 +69,8 @@ juce::Path arcPolyline (juce::Point<float> centre, float radius, float fromDegre
     path.preallocateSpace (3 * (steps + 1));
     path.startNewSubPath (pageKnobPointAt (centre, radius, fromDegrees));
     for (int i = 1; i <= steps; ++i)
-        path.lineTo (pageKnobPointAt (centre, radius, fromDegrees + (toDegrees - fromDegrees) * static_cast<float> (i) / steps));
+        path.lineTo (pageKnobPointAt (
+            centre, radius, fromDegrees + (toDegrees - fromDegrees) * static_cast<float> (i) / static_cast<float> (steps)));
     return path;
 }
 

@@ -36,7 +36,8 @@ juce::Path polylineArc (juce::Point<float> centre, float radius, float fromDegre
     juce::Path path;
     path.startNewSubPath (pointOnCircle (centre, radius, fromDegrees));
     for (int i = 1; i <= steps; ++i)
-        path.lineTo (pointOnCircle (centre, radius, fromDegrees + (toDegrees - fromDegrees) * static_cast<float> (i) / steps));
+        path.lineTo (pointOnCircle (
+            centre, radius, fromDegrees + (toDegrees - fromDegrees) * static_cast<float> (i) / static_cast<float> (steps)));
     return path;
 }
 

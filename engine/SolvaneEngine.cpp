@@ -64,9 +64,9 @@ bool isBetterStealCandidate (const SolvaneVoice& candidate, const SolvaneVoice& 
 
 } // namespace
 
-void SolvaneEngine::LinearSmoother::reset (double sampleRate, double rampSeconds) noexcept
+void SolvaneEngine::LinearSmoother::reset (double rate, double rampSeconds) noexcept
 {
-    rampLengthSamples = static_cast<int> (std::floor (rampSeconds * sampleRate));
+    rampLengthSamples = static_cast<int> (std::floor (rampSeconds * rate));
     setCurrentAndTargetValue (targetValue);
 }
 

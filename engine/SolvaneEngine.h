@@ -50,7 +50,7 @@ public:
         float step = 0.0f;
         int rampLengthSamples = 0;
 
-        void reset (double sampleRate, double rampSeconds) noexcept;
+        void reset (double rate, double rampSeconds) noexcept;
         void setCurrentAndTargetValue (float value) noexcept;
         void setTargetValue (float newTarget) noexcept;
         float getNextValue() noexcept;

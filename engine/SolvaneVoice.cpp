@@ -692,10 +692,10 @@ __attribute__ ((flatten)) int SolvaneVoice::renderSourceChunk (const SineTable& 
         const auto spectralLevel = spectralEnvelope.advance();
         const auto filterLevel = filterEnvelope.advance();
 
-        const auto envelopeMultiplier = [] (float level, float amount, float velocityFactor)
+        const auto envelopeMultiplier = [] (float level, float amount, float velocityScale)
         {
             const auto x = 2.0f * level - 1.0f;
-            return std::clamp (1.0f + 0.76f * x * amount * velocityFactor, 0.12f, 1.88f);
+            return std::clamp (1.0f + 0.76f * x * amount * velocityScale, 0.12f, 1.88f);
         };
         const auto m1 =
             gestureEnvelopeActive ? envelopeMultiplier (gestureLevel, gestureEnvelopeAmount, gestureVelocityFactor) : 1.0f;

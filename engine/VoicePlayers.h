@@ -201,7 +201,7 @@ template <typename Float> inline void prepareBlock (SolvaneVoice& v) noexcept
     const auto bodyShift = (v.contactPosition - 0.5f) * 0.052f;
     for (int first = 0; first < SolvaneVoice::maxPlayers; first += width)
     {
-        Float fi;
+        Float fi{};
         for (int lane = 0; lane < width; ++lane)
             fi[lane] = static_cast<float> (first + lane);
         const auto inc = lanes::load<Float> (v.playerPhaseIncrement + first);
@@ -340,6 +340,9 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     using Row = typename Rows::Row;
     constexpr int width = lanes::widthOf<Row>;
     constexpr int groupCount = SolvaneVoice::maxPlayers / width;
+    // Array bounds are sizes: GCC takes a bound of int that depends on the template arguments
+    // for a sign conversion.
+    constexpr auto groupSlots = static_cast<std::size_t> (groupCount);
     constexpr int rows = SolvaneVoice::sourceChunkLength;
     static_assert (rows % rowsPerVector == 0);
     count = std::clamp (count, 0, rows);
@@ -362,7 +365,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     using Mask = lanes::IntOf<Row>;
     // Entries past wrapCount are set as the wraps come: most ranges have none.
     int wrapSamples[SolvaneVoice::maxPlayers];
-    Mask wrapLanes[SolvaneVoice::maxPlayers][groupCount];
+    Mask wrapLanes[SolvaneVoice::maxPlayers][groupSlots];
     auto wrapCount = 0;
     const auto noteWrap = [&] (int sample, int group, Mask lanesWrapping)
     {
@@ -383,8 +386,8 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     const auto t = v.inharmonicity * v.inharmonicity;
     const auto& b = v.playerBlockValues;
 
-    Row fi[groupCount]{};
-    Row rank[groupCount]{};
+    Row fi[groupSlots]{};
+    Row rank[groupSlots]{};
     for (int g = 0; g < groupCount; ++g)
     {
         for (int lane = 0; lane < width; ++lane)
@@ -415,10 +418,10 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
     { return perSample (vector, [factors, &valueOf] (int s) { return valueOf (factors[s]); }); };
 
     float phaseB[rows];
-    constexpr int vectorCapacity = rows / rowsPerVector + SolvaneVoice::maxPlayers * endVectors;
+    constexpr auto vectorCapacity = static_cast<std::size_t> (rows / rowsPerVector + SolvaneVoice::maxPlayers * endVectors);
     V phaseBs[vectorCapacity];
-    V q[vectorCapacity][groupCount];
-    V sum[vectorCapacity][groupCount];
+    V q[vectorCapacity][groupSlots];
+    V sum[vectorCapacity][groupSlots];
     // Phases and core partials, group by group. Each phase steps from the last, so the wrap sits
     // in a chain through the range; each vector's core partials are worked out as soon as its
     // phases are known, so that their table reads run alongside the chain. A phase below 1
@@ -744,7 +747,7 @@ inline void renderRange (SolvaneVoice& v, const float* table, const VoicePlayerF
         const auto& f = factors[s];
         const auto rendered = f.rendered;
 
-        Row motionOffset[groupCount]{};
+        Row motionOffset[groupSlots]{};
         auto motionMean = 0.0f;
         auto keptMotionMean = 0.0f;
         if (v.motionDepth > 0.000001f)

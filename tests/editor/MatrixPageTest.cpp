@@ -78,7 +78,9 @@ TEST_F (MatrixPageTest, AtTheSmallestWindowEveryControlSitsInsideThePageApartFro
         {
             EXPECT_TRUE (headings[i].isEmpty() || panel.contains (headings[i])) << headings[i].toString();
             if (i > 0)
+            {
                 EXPECT_LE (headings[i - 1].getRight(), headings[i].getX());
+            }
         }
     }
 }

@@ -524,7 +524,7 @@ TEST (PresetSearch, MatchesTrimmedLowerCaseAcrossTheJoiningSpace)
 // afresh, the same picture as a browser that only ever showed the new sound.
 TEST_F (PresetBrowser, TheCurrentSoundPanelsFollowTheSound)
 {
-    const auto soundPanels = [this] (PresetsPage& page)
+    const auto soundPanels = [] (PresetsPage& page)
     {
         const auto area = Access::summaryBounds (page).getUnion (Access::snapshotBounds (page));
         return PixelProbe (page).getImage().getClippedImage (area).createCopy();
