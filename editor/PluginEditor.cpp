@@ -292,6 +292,10 @@ void SolvaneOrvinXAudioProcessorEditor::timerCallback()
     updatePerformanceSegmentButtons();
     updatePerformanceRestrictedGui();
 
+    // The preset can change without the editor: a host restoring a session or a snapshot.
+    if (processorRef.getCurrentPresetChangeCount() != shownPresetChange)
+        refreshPresetControls();
+
     if (activePage != Page::main)
         return;
 

@@ -20,6 +20,7 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -203,6 +204,9 @@ private:
     juce::Label subtitleLabel;
 
     Page activePage = Page::main;
+    // The processor's preset change count when the preset bar was last rebuilt: a change made
+    // elsewhere (a host restoring its state) shows at the next tick.
+    std::uint32_t shownPresetChange = 0;
 
     juce::TextButton mainTabButton;
     juce::TextButton ensembleTabButton;

@@ -33,6 +33,9 @@ int steppedPresetId (int selectedId, int currentPosition, int delta, int count)
 
 void SolvaneOrvinXAudioProcessorEditor::refreshPresetControls()
 {
+    // Read before the catalogue: a change that lands during the rebuild is taken up next tick.
+    shownPresetChange = processorRef.getCurrentPresetChangeCount();
+
     auto remembered = categoryBox.getText();
     if (remembered.isEmpty())
         remembered = defaultCategory;

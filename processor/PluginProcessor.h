@@ -119,6 +119,9 @@ public:
     juce::String getCurrentPresetName() const;
     juce::String getCurrentPresetCategory() const;
     bool isCurrentPresetFactory() const;
+    // Grows with every change of the current preset, on whatever thread it happens (a host may
+    // restore its state from its own): an open editor compares it with what it last showed.
+    std::uint32_t getCurrentPresetChangeCount() const noexcept;
 
     // User preset files and favourites
     juce::File getUserPresetDirectory() const;
@@ -167,6 +170,7 @@ private:
     // Guards the five current-preset fields: a host may save state off the message thread
     // while a preset is applied. Held only briefly and never on the audio thread.
     juce::SpinLock currentPresetLock;
+    std::atomic<std::uint32_t> currentPresetChanges{0};
 
     SolvaneEngine engine;
     SolvaneModulationEngine modulationEngine;

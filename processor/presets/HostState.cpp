@@ -276,5 +276,6 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
         currentPresetIsFactory = isFactory;
         currentPresetIndex = index;
     }
+    currentPresetChanges.fetch_add (1, std::memory_order_release);
     engine.setRandomSeed (seed);
 }

@@ -30,6 +30,7 @@ void SolvaneOrvinXAudioProcessor::applyPresetData (const PresetData& preset)
         currentPresetIndex = -1;
         currentPresetSeed = preset.seed;
     }
+    currentPresetChanges.fetch_add (1, std::memory_order_release);
     engine.setRandomSeed (preset.seed);
 
     for (const auto* id : solvane::legacySwitchesForcedOff)
@@ -58,4 +59,5 @@ void SolvaneOrvinXAudioProcessor::setCurrentPresetListing (int index, bool isFac
     const juce::SpinLock::ScopedLockType lock (currentPresetLock);
     currentPresetIndex = index;
     currentPresetIsFactory = isFactory;
+    currentPresetChanges.fetch_add (1, std::memory_order_release);
 }

@@ -156,3 +156,8 @@ bool SolvaneOrvinXAudioProcessor::isCurrentPresetFactory() const
     const juce::SpinLock::ScopedLockType lock (currentPresetLock);
     return currentPresetIsFactory;
 }
+
+std::uint32_t SolvaneOrvinXAudioProcessor::getCurrentPresetChangeCount() const noexcept
+{
+    return currentPresetChanges.load (std::memory_order_acquire);
+}

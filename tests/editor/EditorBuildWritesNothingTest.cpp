@@ -10,33 +10,6 @@ using Access = EditorTestAccess;
 
 namespace
 {
-// What the processor tells its host: every value write and gesture, from any thread.
-class HostNotifications : private juce::AudioProcessorListener
-{
-public:
-    explicit HostNotifications (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
-    {
-        processor.addListener (this);
-    }
-    ~HostNotifications() override { processor.removeListener (this); }
-
-    std::atomic<int> valueWrites{0};
-    std::atomic<int> gestureBegins{0};
-    std::atomic<int> firstWrittenIndex{-1};
-
-private:
-    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
-    {
-        int none = -1;
-        firstWrittenIndex.compare_exchange_strong (none, index);
-        ++valueWrites;
-    }
-    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestureBegins; }
-    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
-
-    juce::AudioProcessor& processor;
-};
-
 // Every parameter's normalised value and the current preset's identity.
 struct SoundSnapshot
 {
@@ -94,43 +67,6 @@ void moveEveryParameterAwayFromItsDefault (SolvaneOrvinXAudioProcessor& processo
                 value = legal (random.nextFloat());
             ranged->setValueNotifyingHost (value);
         }
-}
-
-// Runs the message loop until every message posted so far has been delivered.
-void deliverPendingMessages()
-{
-    std::atomic<bool> reached{false};
-    juce::MessageManager::callAsync ([&reached] { reached = true; });
-    while (!reached)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-}
-
-// Runs `work` on a thread of its own while the message thread keeps delivering messages, as a
-// host's GUI thread works beside the plug-in's own message thread.
-void onAnotherThread (const std::function<void()>& work)
-{
-    std::atomic<bool> done{false};
-    std::thread thread (
-        [&]
-        {
-            work();
-            done = true;
-        });
-    while (!done)
-        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
-    thread.join();
-}
-
-// Builds or destroys under the message-manager lock from another thread, as the VST3 client
-// does while no view is attached.
-void lockedOnAnotherThread (const std::function<void()>& work)
-{
-    onAnotherThread (
-        [&work]
-        {
-            const juce::MessageManagerLock lock;
-            work();
-        });
 }
 
 enum class Builder

@@ -8,8 +8,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <functional>
 #include <memory>
+#include <thread>
 #include <vector>
 
 namespace editortest
@@ -274,6 +277,70 @@ inline void expectChildrenInsideAndApart (juce::Component& parent)
                 << "children " << i << " and " << j << " overlap: " << bounds.toString() << ", "
                 << placed[j]->getBounds().toString();
     }
+}
+
+// What the processor tells its host: every value write and gesture, from any thread.
+class HostNotifications : private juce::AudioProcessorListener
+{
+public:
+    explicit HostNotifications (juce::AudioProcessor& processorToWatch) : processor (processorToWatch)
+    {
+        processor.addListener (this);
+    }
+    ~HostNotifications() override { processor.removeListener (this); }
+
+    std::atomic<int> valueWrites{0};
+    std::atomic<int> gestureBegins{0};
+    std::atomic<int> firstWrittenIndex{-1};
+
+private:
+    void audioProcessorParameterChanged (juce::AudioProcessor*, int index, float) override
+    {
+        int none = -1;
+        firstWrittenIndex.compare_exchange_strong (none, index);
+        ++valueWrites;
+    }
+    void audioProcessorParameterChangeGestureBegin (juce::AudioProcessor*, int) override { ++gestureBegins; }
+    void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails&) override {}
+
+    juce::AudioProcessor& processor;
+};
+
+// Runs the message loop until every message posted so far has been delivered.
+inline void deliverPendingMessages()
+{
+    std::atomic<bool> reached{false};
+    juce::MessageManager::callAsync ([&reached] { reached = true; });
+    while (!reached)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+}
+
+// Runs `work` on a thread of its own while the message thread keeps delivering messages, as a
+// host's GUI thread works beside the plug-in's own message thread.
+inline void onAnotherThread (const std::function<void()>& work)
+{
+    std::atomic<bool> done{false};
+    std::thread thread (
+        [&]
+        {
+            work();
+            done = true;
+        });
+    while (!done)
+        juce::MessageManager::getInstance()->runDispatchLoopUntil (2);
+    thread.join();
+}
+
+// Builds or destroys under the message-manager lock from another thread, as the VST3 client
+// does while no view is attached.
+inline void lockedOnAnotherThread (const std::function<void()>& work)
+{
+    onAnotherThread (
+        [&work]
+        {
+            const juce::MessageManagerLock lock;
+            work();
+        });
 }
 
 // The window rectangle a child covers: its design bounds through its transform.

@@ -1,6 +1,7 @@
 #include "PresetLibraryFixture.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace
 {
@@ -132,5 +133,47 @@ TEST_F (PresetCatalogue, LoadingByCombinedIndex)
     {
         processor.loadFactoryPreset (ignored);
         EXPECT_EQ (processor.getCurrentPresetIndex(), factoryCount);
+    }
+}
+
+// An open editor learns of a preset made current elsewhere (a host restoring its state) by the
+// change count: every road that makes a preset current moves it, parameter changes alone don't.
+TEST_F (PresetCatalogue, TheChangeCountMovesWithEveryNewCurrentPresetAndOnlyThen)
+{
+    const auto userFile = writePresetFile ("Glass Choir.tkpreset", record ("Glass Choir", "Choirs"));
+    SolvaneOrvinXAudioProcessor processor;
+    juce::MemoryBlock savedState;
+    processor.getStateInformation (savedState);
+
+    struct Case
+    {
+        const char* what;
+        std::function<void()> act;
+        bool moves;
+    };
+    const Case cases[] = {
+        {"a factory preset loaded", [&] { processor.loadFactoryPreset (3); }, true},
+        {"a generated sound applied", [&] { processor.applyPresetData (processor.createRandomSolvanePreset()); }, true},
+        {"a state restored", [&] { processor.setStateInformation (savedState.getData(), (int)savedState.getSize()); }, true},
+        {"a preset file loaded", [&] { processor.loadUserPresetFromFile (userFile); }, true},
+        {"the sound saved to a file",
+         [&] { processor.saveCurrentPresetToFile (presetFolder().getChildFile ("Saved.tkpreset"), "Saved", "User"); }, true},
+        {"the initial sound", [&] { processor.resetToInitialSound(); }, true},
+        {"a foreign state ignored", [&] { processor.setStateInformation ("junk", 4); }, false},
+        {"a favourite toggled", [&] { processor.toggleCurrentPresetFavourite(); }, false},
+        {"every parameter moved as automation would",
+         [&]
+         {
+             for (auto* parameter : processor.getParameters())
+                 parameter->setValueNotifyingHost (1.0f - parameter->getValue());
+         },
+         false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto before = processor.getCurrentPresetChangeCount();
+        c.act();
+        EXPECT_EQ (processor.getCurrentPresetChangeCount() != before, c.moves);
     }
 }
