@@ -1,6 +1,6 @@
+#include "ChildWindow.h"
 #include "HostFixture.h"
 #include "HostWindow.h"
-#include "WindowClicks.h"
 
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/base/ipluginbase.h>
@@ -23,7 +23,9 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -447,6 +449,17 @@ juce::String titleOf (const Vst::ParameterInfo& info)
     return title;
 }
 
+// Points and areas of the editor's window at its design size; the pages stand 52 below the
+// window's top, under the header.
+const juce::Point<int> nextPresetButton{225 + 15, 52 + 653 + 15};
+const juce::Point<int> inspireButton{42 + 92, 52 + 568 + 12};
+const juce::Point<int> mainTab{26 + 49, 30};
+const juce::Point<int> presetsTab{26 + 103 * 10 + 49, 30};
+// The Main page's preset bar: the category box, the preset box and the star.
+const juce::Rectangle<int> presetBarArea{268, 52 + 653, 353, 30};
+// The Presets page: the browser with its list, and the panels of the current sound.
+const juce::Rectangle<int> pageArea{0, 52, 1180, 720};
+
 // Creates a view on the calling thread and releases it without attaching it, as a host does to
 // learn whether the plug-in has an editor.
 void probeForEditor (Instance& instance)
@@ -456,30 +469,93 @@ void probeForEditor (Instance& instance)
     view->release();
 }
 
+// The editor open in a window of ours, attached as a host attaches it. While it runs, the
+// host's frame serves the plug-in's events on the calling thread, which is then the plug-in's
+// message thread; clicks and pixels reach the plug-in's window through the window system.
+class OpenEditor
+{
+public:
+    OpenEditor (Instance& instance, HostFrame& hostFrame) : frame (hostFrame)
+    {
+        view = instance.controller->createView (Vst::ViewType::kEditor);
+        EXPECT_NE (view, nullptr);
+        if (view == nullptr)
+            return;
+        EXPECT_EQ (view->getSize (&size), kResultOk);
+        window = std::make_unique<hosttest::HostWindow> (size.getWidth(), size.getHeight());
+        EXPECT_TRUE (window->isOpen());
+        EXPECT_EQ (view->isPlatformTypeSupported (kPlatformTypeX11EmbedWindowID), kResultTrue);
+        view->setFrame (&frame);
+        attached = window->isOpen() &&
+                   view->attached (reinterpret_cast<void*> (window->id()), kPlatformTypeX11EmbedWindowID) == kResultOk;
+        EXPECT_TRUE (attached);
+        EXPECT_TRUE (frame.hasHandlers());
+        if (attached)
+        {
+            EXPECT_TRUE (hosttest::keepChildWindowContents (window->id(), size.getWidth(), size.getHeight()));
+        }
+    }
+
+    ~OpenEditor()
+    {
+        if (view == nullptr)
+            return;
+        if (attached)
+            view->removed();
+        view->setFrame (nullptr);
+        view->release();
+    }
+
+    bool isOpen() const { return attached; }
+    void run (std::chrono::milliseconds duration) { frame.run (duration); }
+
+    // A click at a point of the editor at its design size.
+    bool click (int x, int y) { return hosttest::clickInsideChildWindow (window->id(), size.getWidth(), size.getHeight(), x, y); }
+
+    std::vector<std::uint32_t> pixels (juce::Rectangle<int> area) const
+    {
+        return hosttest::captureChildWindow (window->id(), size.getWidth(), size.getHeight(), area.getX(), area.getY(),
+                                             area.getWidth(), area.getHeight());
+    }
+
+    // The pixels once the editor has drawn all it had to: two captures 100 ms apart agree. A
+    // loaded machine or a sanitizer's build may take a while over a page's first picture.
+    std::vector<std::uint32_t> settledPixels (juce::Rectangle<int> area)
+    {
+        auto last = pixels (area);
+        for (int attempt = 0; attempt < 100; ++attempt)
+        {
+            run (std::chrono::milliseconds (100));
+            auto now = pixels (area);
+            if (now == last)
+                return now;
+            last = std::move (now);
+        }
+        ADD_FAILURE() << "the editor kept drawing " << area.toString();
+        return last;
+    }
+
+private:
+    HostFrame& frame;
+    IPlugView* view = nullptr;
+    ViewRect size{};
+    std::unique_ptr<hosttest::HostWindow> window;
+    bool attached = false;
+};
+
 // Opens the editor in a window of ours for a while, serving the plug-in's events, then closes
 // it; `whileOpen` runs with the editor on screen.
 void openEditorInWindow (Instance& instance, HostFrame& frame, std::chrono::milliseconds keepOpen,
-                         const std::function<void (std::uintptr_t window, ViewRect size)>& whileOpen = {})
+                         const std::function<void (OpenEditor&)>& whileOpen = {})
 {
-    auto* view = instance.controller->createView (Vst::ViewType::kEditor);
-    ASSERT_NE (view, nullptr);
-    ViewRect size{};
-    EXPECT_EQ (view->getSize (&size), kResultOk);
-    hosttest::HostWindow window (size.getWidth(), size.getHeight());
-    ASSERT_TRUE (window.isOpen());
-    EXPECT_EQ (view->isPlatformTypeSupported (kPlatformTypeX11EmbedWindowID), kResultTrue);
-    view->setFrame (&frame);
-    ASSERT_EQ (view->attached (reinterpret_cast<void*> (window.id()), kPlatformTypeX11EmbedWindowID), kResultOk);
-    EXPECT_TRUE (frame.hasHandlers());
-    frame.run (keepOpen);
+    OpenEditor editor (instance, frame);
+    ASSERT_TRUE (editor.isOpen());
+    editor.run (keepOpen);
     if (whileOpen)
     {
-        whileOpen (window.id(), size);
-        frame.run (std::chrono::milliseconds (400));
+        whileOpen (editor);
+        editor.run (std::chrono::milliseconds (400));
     }
-    view->removed();
-    view->setFrame (nullptr);
-    view->release();
 }
 
 // A session saved earlier: a factory preset other than the initial one, chosen with the
@@ -494,12 +570,7 @@ std::vector<char> savedSession (IPluginFactory& factory, HostApplication& host, 
 
     HostFrame frame;
     openEditorInWindow (instance, frame, std::chrono::milliseconds (600),
-                        [] (std::uintptr_t window, ViewRect size)
-                        {
-                            // The Main page's ">" beside the preset box: design (225, 653) + 15, below the header.
-                            EXPECT_TRUE (
-                                hosttest::clickInsideChildWindow (window, size.getWidth(), size.getHeight(), 240, 52 + 668));
-                        });
+                        [] (OpenEditor& editor) { EXPECT_TRUE (editor.click (nextPresetButton.x, nextPresetButton.y)); });
     waitForPluginMessageThreadIdle();
     EXPECT_NE (contentsOf (instance.getState()).presetIndex, initialIndex) << "the next factory preset was not chosen";
 
@@ -527,6 +598,97 @@ std::vector<char> savedSession (IPluginFactory& factory, HostApplication& host, 
         instance.controller->setParamNormalized (info.id, value);
     }
     return instance.getState();
+}
+
+// Two sessions another instance saved with its editor open: the next factory preset, chosen
+// with ">", then a generated sound, made with INSPIRE.
+struct SavedSounds
+{
+    std::vector<char> factoryPreset;
+    std::vector<char> generatedSound;
+};
+
+SavedSounds savedSounds (IPluginFactory& factory, HostApplication& host)
+{
+    EditRecorder handler;
+    Instance instance (factory, host, handler);
+    EXPECT_TRUE (instance.ready);
+    SavedSounds sounds;
+    HostFrame frame;
+    openEditorInWindow (instance, frame, std::chrono::milliseconds (600),
+                        [&] (OpenEditor& editor)
+                        {
+                            EXPECT_TRUE (editor.click (nextPresetButton.x, nextPresetButton.y));
+                            editor.run (std::chrono::milliseconds (400));
+                            sounds.factoryPreset = instance.getState();
+                            EXPECT_TRUE (editor.click (inspireButton.x, inspireButton.y));
+                            editor.run (std::chrono::milliseconds (400));
+                            sounds.generatedSound = instance.getState();
+                        });
+    EXPECT_NE (contentsOf (sounds.factoryPreset).presetName, contentsOf (sounds.generatedSound).presetName);
+    return sounds;
+}
+
+// A session's sound kept as a user preset file in the user preset folder, and the session as
+// an instance that had loaded that preset would save it. The factory library's 280 presets
+// come first, so the first user preset is preset 280.
+std::vector<char> userPresetSession (const std::vector<char>& session, const juce::String& name)
+{
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (session.data(), static_cast<int> (session.size()));
+    auto* sound = xml != nullptr ? xml->getChildByName ("SolvaneOrvinXPreset") : nullptr;
+    EXPECT_NE (sound, nullptr);
+    if (sound == nullptr)
+        return {};
+    sound->setAttribute ("name", name);
+    sound->setAttribute ("category", "User");
+    const auto folder = juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+                            .getChildFile ("Marlo Audio")
+                            .getChildFile ("Solvane Orvin X")
+                            .getChildFile ("Presets");
+    EXPECT_TRUE (folder.createDirectory());
+    EXPECT_TRUE (sound->writeTo (folder.getChildFile (name + ".tkpreset")));
+
+    xml->setAttribute ("currentPresetName", name);
+    xml->setAttribute ("currentPresetCategory", "User");
+    xml->setAttribute ("currentPresetIsFactory", 0);
+    xml->setAttribute ("currentPresetIndex", 280);
+    juce::MemoryBlock block;
+    juce::AudioProcessor::copyXmlToBinary (*xml, block);
+    const auto* bytes = static_cast<const char*> (block.getData());
+    return {bytes, bytes + block.getSize()};
+}
+
+// How many pixels of two captures of one area differ clearly, by more than shading that moves
+// could: a name or a mark that differs changes hundreds.
+int clearlyDifferingPixels (const std::vector<std::uint32_t>& a, const std::vector<std::uint32_t>& b)
+{
+    if (a.empty() || a.size() != b.size())
+        return std::numeric_limits<int>::max();
+    constexpr int clearChannelDifference = 48;
+    int count = 0;
+    for (size_t i = 0; i < a.size(); ++i)
+        for (const auto shift : {0u, 8u, 16u})
+            if (std::abs (static_cast<int> ((a[i] >> shift) & 0xffu) - static_cast<int> ((b[i] >> shift) & 0xffu)) >
+                clearChannelDifference)
+            {
+                ++count;
+                break;
+            }
+    return count;
+}
+
+// What the editor shows of the current sound: the Main page's preset bar and the Presets page.
+struct ShownSound
+{
+    std::vector<std::uint32_t> presetBar;
+    std::vector<std::uint32_t> presetsPage;
+};
+
+// Clicks a tab and lets the editor draw the page.
+void showPage (OpenEditor& editor, juce::Point<int> tab)
+{
+    EXPECT_TRUE (editor.click (tab.x, tab.y));
+    editor.run (std::chrono::milliseconds (300));
 }
 } // namespace
 
@@ -587,4 +749,81 @@ TEST (CrossThreadHostEditorProbe, ProbingAndOpeningTheEditorLeaveARestoredSessio
     EXPECT_EQ (handler.ends.load(), 0);
     const auto edited = handler.editedIds();
     EXPECT_TRUE (edited.empty()) << "first edited parameter ID: " << (edited.empty() ? 0u : edited.front());
+}
+
+// A host loads a session, a snapshot or an undo step through the state while the editor stays
+// open, from a thread of its own. Once the message thread has run a few ticks of the editor's
+// timer, the editor shows the sound as an editor opened afresh on that state does; the host
+// was told of no edit, and the state reads back as it was set.
+TEST (CrossThreadHostEditorProbe, AStateRestoredWhileTheEditorIsOpenShowsAsInAnEditorOpenedAfterIt)
+{
+    PluginModule module;
+    ASSERT_NE (module.factory, nullptr) << hosttest::HostedPlugin::bundle().getFullPathName();
+    HostApplication host;
+
+    const auto saved = savedSounds (*module.factory, host);
+    const std::pair<const char*, std::vector<char>> sessions[] = {
+        {"another factory preset", saved.factoryPreset},
+        {"a generated sound", saved.generatedSound},
+        {"a user preset", userPresetSession (saved.factoryPreset, "Probe Strings")},
+    };
+
+    EditRecorder handler;
+    Instance instance (*module.factory, host, handler);
+    ASSERT_TRUE (instance.ready);
+    HostFrame frame;
+    auto editor = std::make_unique<OpenEditor> (instance, frame);
+    ASSERT_TRUE (editor->isOpen());
+    editor->run (std::chrono::milliseconds (600));
+    showPage (*editor, presetsTab);
+
+    for (const auto& [what, session] : sessions)
+    {
+        SCOPED_TRACE (what);
+        const auto before = editor->settledPixels (pageArea);
+
+        // The restore arrives while the Presets page shows; the Main page is looked at after.
+        std::atomic<bool> restored{false};
+        std::thread hostThread (
+            [&instance, &session = session, &restored]
+            {
+                instance.restoreState (session);
+                restored = true;
+            });
+        while (!restored)
+            editor->run (std::chrono::milliseconds (5));
+        hostThread.join();
+        editor->run (std::chrono::milliseconds (300));
+        ShownSound shown;
+        shown.presetsPage = editor->settledPixels (pageArea);
+        showPage (*editor, mainTab);
+        shown.presetBar = editor->settledPixels (presetBarArea);
+
+        const auto set = contentsOf (session);
+        const auto readBack = contentsOf (instance.getState());
+        const auto differing = differingParameters (set, readBack);
+        EXPECT_TRUE (differing.isEmpty()) << differing.joinIntoString (", ");
+        EXPECT_EQ (readBack.presetName, set.presetName);
+        EXPECT_EQ (readBack.presetIndex, set.presetIndex);
+
+        // The editor a user gets by closing and opening it again; it stays open, on the Presets
+        // page, for the next restore.
+        editor.reset();
+        editor = std::make_unique<OpenEditor> (instance, frame);
+        ASSERT_TRUE (editor->isOpen());
+        editor->run (std::chrono::milliseconds (600));
+        ShownSound reopened;
+        reopened.presetBar = editor->settledPixels (presetBarArea);
+        showPage (*editor, presetsTab);
+        reopened.presetsPage = editor->settledPixels (pageArea);
+
+        EXPECT_GT (clearlyDifferingPixels (before, reopened.presetsPage), 100) << "the restore changed nothing to show";
+        EXPECT_LT (clearlyDifferingPixels (shown.presetsPage, reopened.presetsPage), 10);
+        EXPECT_LT (clearlyDifferingPixels (shown.presetBar, reopened.presetBar), 10);
+    }
+    editor.reset();
+
+    EXPECT_EQ (handler.begins.load(), 0);
+    EXPECT_EQ (handler.performs.load(), 0);
+    EXPECT_EQ (handler.ends.load(), 0);
 }

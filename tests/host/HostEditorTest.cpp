@@ -1,6 +1,6 @@
 #include "HostFixture.h"
 
-#include "WindowClicks.h"
+#include "ChildWindow.h"
 
 #include <atomic>
 #include <thread>

@@ -1,6 +1,7 @@
-#include "WindowClicks.h"
+#include "ChildWindow.h"
 
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 #include <initializer_list>
 
@@ -57,5 +58,45 @@ bool clickInsideChildWindow (std::uintptr_t hostWindow, int width, int height, i
     }
     XCloseDisplay (display);
     return window != 0;
+}
+
+bool keepChildWindowContents (std::uintptr_t hostWindow, int width, int height)
+{
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return false;
+
+    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
+    if (window != 0)
+    {
+        XSetWindowAttributes attributes{};
+        attributes.backing_store = Always;
+        XChangeWindowAttributes (display, window, CWBackingStore, &attributes);
+        XSync (display, False);
+    }
+    XCloseDisplay (display);
+    return window != 0;
+}
+
+std::vector<std::uint32_t> captureChildWindow (std::uintptr_t hostWindow, int width, int height, int x, int y, int w, int h)
+{
+    std::vector<std::uint32_t> pixels;
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return pixels;
+
+    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
+    if (window != 0)
+        if (auto* image = XGetImage (display, window, x, y, static_cast<unsigned int> (w), static_cast<unsigned int> (h),
+                                     AllPlanes, ZPixmap))
+        {
+            pixels.reserve (static_cast<size_t> (w * h));
+            for (int row = 0; row < h; ++row)
+                for (int column = 0; column < w; ++column)
+                    pixels.push_back (static_cast<std::uint32_t> (XGetPixel (image, column, row) & 0xffffff));
+            XDestroyImage (image);
+        }
+    XCloseDisplay (display);
+    return pixels;
 }
 } // namespace hosttest
