@@ -33,3 +33,31 @@ configure_checked() {
     CC=clang-14 CXX=clang++-14 configure "$checked_dir" -DSOLVANE_SANITIZER=address \
         -DSOLVANE_BUILD_FUZZERS=ON -DSOLVANE_BUILD_BENCHMARKS=OFF
 }
+
+# The compiler's warnings about the project's own files in a build's output, one line each; those
+# about JUCE's sources and headers (and files the build generates) are JUCE's and are left out.
+own_warnings() {
+    local dir="$1" log="$2" line file pattern='^(.+):[0-9]+(:[0-9]+)?: warning:'
+    grep -F ': warning:' "$log" | while IFS= read -r line; do
+        [[ "$line" =~ $pattern ]] || continue
+        file="${BASH_REMATCH[1]}"
+        [[ "$file" = /* ]] || file="$dir/$file"
+        case "$(realpath -m "$file")" in
+            "$root_dir"/engine/* | "$root_dir"/processor/* | "$root_dir"/editor/* | "$root_dir"/tests/* | \
+                "$root_dir"/fuzz/* | "$root_dir"/bench/* | "$root_dir"/tools/*) echo "$line" ;;
+        esac
+    done | sort -u
+}
+
+# Builds targets in a build folder, and fails when the compiler warned about one of the project's
+# own files. ccache replays a cached compile's warnings, so a warm cache hides none.
+build_warning_free() {
+    local dir="$1"; shift
+    local log="$dir/build-output.log" warnings
+    cmake --build "$dir" --parallel "$jobs" "$@" 2>&1 | tee "$log"
+    warnings=$(own_warnings "$dir" "$log")
+    if [ -n "$warnings" ]; then
+        printf 'The build warned about the project'"'"'s own files:\n%s\n' "$warnings" >&2
+        return 1
+    fi
+}
