@@ -38,7 +38,7 @@ configure_checked() {
 # about JUCE's sources and headers (and files the build generates) are JUCE's and are left out.
 own_warnings() {
     local dir="$1" log="$2" line file pattern='^(.+):[0-9]+(:[0-9]+)?: warning:'
-    grep -F ': warning:' "$log" | while IFS= read -r line; do
+    { grep -F ': warning:' "$log" || true; } | while IFS= read -r line; do
         [[ "$line" =~ $pattern ]] || continue
         file="${BASH_REMATCH[1]}"
         [[ "$file" = /* ]] || file="$dir/$file"
