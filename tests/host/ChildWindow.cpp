@@ -30,73 +30,73 @@ Window findWindowOfSize (Display* display, Window parent, int width, int height)
         XFree (children);
     return found;
 }
+
+// Opens a connection of its own, finds the plug-in's window and hands both to `use`; false when
+// there is no display or no such window.
+template <typename Use> bool withChildWindow (std::uintptr_t hostWindow, int width, int height, Use&& use)
+{
+    auto* display = XOpenDisplay (nullptr);
+    if (display == nullptr)
+        return false;
+    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
+    if (window != 0)
+        use (display, window);
+    XCloseDisplay (display);
+    return window != 0;
+}
 } // namespace
 
 bool clickInsideChildWindow (std::uintptr_t hostWindow, int width, int height, int x, int y)
 {
-    auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return false;
-
-    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
-    if (window != 0)
-    {
-        for (const auto type : {ButtonPress, ButtonRelease})
-        {
-            XEvent event{};
-            event.xbutton.type = type;
-            event.xbutton.display = display;
-            event.xbutton.window = window;
-            event.xbutton.x = x;
-            event.xbutton.y = y;
-            event.xbutton.button = Button1;
-            event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
-            event.xbutton.same_screen = True;
-            XSendEvent (display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask, &event);
-        }
-        XSync (display, False);
-    }
-    XCloseDisplay (display);
-    return window != 0;
+    return withChildWindow (hostWindow, width, height,
+                            [x, y] (Display* display, Window window)
+                            {
+                                for (const auto type : {ButtonPress, ButtonRelease})
+                                {
+                                    XEvent event{};
+                                    event.xbutton.type = type;
+                                    event.xbutton.display = display;
+                                    event.xbutton.window = window;
+                                    event.xbutton.x = x;
+                                    event.xbutton.y = y;
+                                    event.xbutton.button = Button1;
+                                    event.xbutton.state = type == ButtonRelease ? Button1Mask : 0;
+                                    event.xbutton.same_screen = True;
+                                    XSendEvent (display, window, True, type == ButtonPress ? ButtonPressMask : ButtonReleaseMask,
+                                                &event);
+                                }
+                                XSync (display, False);
+                            });
 }
 
 bool keepChildWindowContents (std::uintptr_t hostWindow, int width, int height)
 {
-    auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return false;
-
-    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
-    if (window != 0)
-    {
-        XSetWindowAttributes attributes{};
-        attributes.backing_store = Always;
-        XChangeWindowAttributes (display, window, CWBackingStore, &attributes);
-        XSync (display, False);
-    }
-    XCloseDisplay (display);
-    return window != 0;
+    return withChildWindow (hostWindow, width, height,
+                            [] (Display* display, Window window)
+                            {
+                                XSetWindowAttributes attributes{};
+                                attributes.backing_store = Always;
+                                XChangeWindowAttributes (display, window, CWBackingStore, &attributes);
+                                XSync (display, False);
+                            });
 }
 
 std::vector<std::uint32_t> captureChildWindow (std::uintptr_t hostWindow, int width, int height, int x, int y, int w, int h)
 {
     std::vector<std::uint32_t> pixels;
-    auto* display = XOpenDisplay (nullptr);
-    if (display == nullptr)
-        return pixels;
-
-    const auto window = findWindowOfSize (display, static_cast<Window> (hostWindow), width, height);
-    if (window != 0)
-        if (auto* image = XGetImage (display, window, x, y, static_cast<unsigned int> (w), static_cast<unsigned int> (h),
-                                     AllPlanes, ZPixmap))
-        {
-            pixels.reserve (static_cast<size_t> (w * h));
-            for (int row = 0; row < h; ++row)
-                for (int column = 0; column < w; ++column)
-                    pixels.push_back (static_cast<std::uint32_t> (XGetPixel (image, column, row) & 0xffffff));
-            XDestroyImage (image);
-        }
-    XCloseDisplay (display);
+    withChildWindow (hostWindow, width, height,
+                     [&] (Display* display, Window window)
+                     {
+                         auto* image = XGetImage (display, window, x, y, static_cast<unsigned int> (w),
+                                                  static_cast<unsigned int> (h), AllPlanes, ZPixmap);
+                         if (image == nullptr)
+                             return;
+                         pixels.reserve (static_cast<size_t> (w * h));
+                         for (int row = 0; row < h; ++row)
+                             for (int column = 0; column < w; ++column)
+                                 pixels.push_back (static_cast<std::uint32_t> (XGetPixel (image, column, row) & 0xffffff));
+                         XDestroyImage (image);
+                     });
     return pixels;
 }
 } // namespace hosttest
