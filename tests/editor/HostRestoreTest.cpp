@@ -103,7 +103,9 @@ TEST_F (HostRestore, TheNextTickNamesTheRestoredSoundOnTheMainAndPresetsPages)
     for (const auto page : {Page::main, Page::presets})
     {
         SCOPED_TRACE (page == Page::main ? "Main page" : "Presets page");
-        openEditor().setActivePage (page);
+        auto& e = openEditor();
+        Access::stopTicking (e);
+        e.setActivePage (page);
         for (const auto& sound : sounds)
         {
             SCOPED_TRACE (sound.what);

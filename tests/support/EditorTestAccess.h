@@ -10,6 +10,8 @@ struct EditorTestAccess
     using Editor = SolvaneOrvinXAudioProcessorEditor;
 
     static void tick (Editor& e) { e.timerCallback(); }
+    // Leaves the ticks to the test, so a tick of the editor's own timer can't run first.
+    static void stopTicking (Editor& e) { e.stopTimer(); }
     static auto tabButtons (Editor& e) { return e.tabButtons(); }
     static auto macroKnobs (Editor& e) { return e.macroKnobs(); }
     static auto styledButtons (Editor& e) { return e.styledButtons(); }
