@@ -159,7 +159,10 @@ void SolvaneEngine::prepare (double newSampleRate, int, int outputChannelCount)
 void SolvaneEngine::reset()
 {
     for (auto& voice : voices)
+    {
         voice.forceStop();
+        voice.filterGlidesFromTargets = true;
+    }
 
     noteOnCounter = 0;
     pitchBendSemitones = 0.0f;
@@ -181,6 +184,11 @@ void SolvaneEngine::setRandomSeed (std::int64_t seed)
     pendingSeed.store (seed == 0 ? 1 : seed, std::memory_order_release);
 }
 
+void SolvaneEngine::startFilterGlidesAfresh() noexcept
+{
+    pendingFreshGlides.store (true, std::memory_order_release);
+}
+
 void SolvaneEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi,
                              const SolvaneEngineParameters& parameters)
 {
@@ -188,6 +196,11 @@ void SolvaneEngine::process (juce::AudioBuffer<float>& buffer, const juce::MidiB
 
     if (const auto seed = pendingSeed.exchange (0, std::memory_order_acq_rel); seed != 0)
         random.setSeed (seed);
+
+    // Sounding voices glide on to the new sound; their next notes start on it.
+    if (pendingFreshGlides.exchange (false, std::memory_order_acq_rel))
+        for (auto& voice : voices)
+            voice.filterGlidesFromTargets = true;
 
     gainSmoother.setTargetValue (std::clamp (parameters.engineGain, 0.0f, maximumEngineGain));
     brightnessSmoother.setTargetValue (clamp01 (parameters.mainBrightness));

@@ -63,6 +63,10 @@ public:
     void reset();
     void process (juce::AudioBuffer<float>& buffer, const juce::MidiBuffer& midi, const SolvaneEngineParameters& parameters);
     void setRandomSeed (std::int64_t seed);
+    // Posts that a new sound has been applied: each voice's next note starts its filter glides
+    // at that note's own settings, as after reset, instead of gliding from an earlier sound's.
+    // Any thread; taken by the next process.
+    void startFilterGlidesAfresh() noexcept;
     EnvelopeTelemetrySnapshot getEnvelopeTelemetrySnapshot() const;
 
     // Ranges with every voice idle skip the per-sample mixing of nothing (the output is the
@@ -129,6 +133,7 @@ private:
     Voice::SineTable sineTable {};
     juce::Random random;
     std::atomic<std::int64_t> pendingSeed { 0 };
+    std::atomic<bool> pendingFreshGlides{false};
     double sampleRate = 44100.0;
     int numChannels = 2;
     std::uint64_t noteOnCounter = 0;

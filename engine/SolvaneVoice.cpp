@@ -303,6 +303,19 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
 
     updateForBlock (parameters, sampleRate, 0.0f);
     transientLevel = 1.0f * retrigger;
+
+    // A voice's first note of a sound has no earlier note of that sound to glide from.
+    if (filterGlidesFromTargets)
+    {
+        filter1Cutoff = filter1CutoffTarget;
+        filter2Cutoff = filter2CutoffTarget;
+        filter1Resonance = filter1ResonanceTarget;
+        filter2Resonance = filter2ResonanceTarget;
+        filter1Drive = filter1DriveTarget;
+        filter2Drive = filter2DriveTarget;
+        filterBalance = filterBalanceTarget;
+        filterGlidesFromTargets = false;
+    }
 }
 
 void SolvaneVoice::updateForBlock (const SolvaneEngineParameters& p, double sampleRate, float pitchBendSemitones)
@@ -953,8 +966,8 @@ void SolvaneVoice::storeFilterSetup (const VoiceFilterSetupLanes<laneCount>& set
     const auto at = static_cast<size_t> (lane);
     float* const glides[Setup::glideCount]{&filter1Cutoff, &filter2Cutoff, &filter1Resonance, &filter2Resonance, &filter1Drive,
                                            &filter2Drive,  &filterBalance, &filterMix[0],     &filterMix[1]};
-    // returnToIdle has reset the glides of a voice that ended.
-    const auto glidesKept = active ? Setup::glideCount : 0;
+    // returnToIdle has reset the mix of a voice that ended; the other glides carry on.
+    const auto glidesKept = active ? Setup::glideCount : Setup::mix1;
     for (int g = 0; g < glidesKept; ++g)
         *glides[g] = setup.value[g][at];
 
@@ -1080,13 +1093,6 @@ void SolvaneVoice::returnToIdle() noexcept
     resetFilterStates();
     filterMix[0] = filterMix[1] = 0.0f;
     filterMixTarget[0] = filterMixTarget[1] = 0.0f;
-    filter1Cutoff = initialFilter1Cutoff;
-    filter2Cutoff = initialFilter2Cutoff;
-    filter1Resonance = initialFilter1Resonance;
-    filter2Resonance = initialFilter2Resonance;
-    filter1Drive = initialFilter1Drive;
-    filter2Drive = initialFilter2Drive;
-    filterBalance = initialFilterBalance;
     filterConfigKey = -1;
     smoothersPrimed = false;
 }

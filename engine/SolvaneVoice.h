@@ -264,8 +264,7 @@ struct SolvaneVoice
     float filterMix[2] {};
     float filterMixTarget[2] {};
     float filterSmoothingCoefficient = 1.0f;
-    // Where an idle voice's filter glides start from, so a note's attack is the same whatever
-    // the voice played before.
+    // Where a new voice's filter glides stand.
     static constexpr float initialFilter1Cutoff = 10000.0f;
     static constexpr float initialFilter2Cutoff = 6500.0f;
     static constexpr float initialFilter1Resonance = 0.12f;
@@ -287,6 +286,10 @@ struct SolvaneVoice
     float filter1DriveTarget = initialFilter1Drive;
     float filter2DriveTarget = initialFilter2Drive;
     float filterBalanceTarget = initialFilterBalance;
+    // The next start puts the filter glides at its own targets instead of gliding from where
+    // the last note left them: set for a new voice, by the engine's reset and when a new sound
+    // is applied, so no note sweeps from the initial values or from an earlier sound's settings.
+    bool filterGlidesFromTargets = true;
     float filter1KeyTrack = 0.25f;
     float filter2KeyTrack = 0.15f;
     float filter1EnvAmount = 0.0f;
@@ -471,9 +474,9 @@ struct SolvaneVoice
     // Zeroes both filters' stage states on both channels and the two post-filter states.
     void resetFilterStates() noexcept;
 
-    // Returns the voice to idle at once, without a fade: everything forceStop clears, and the
-    // filter glides back at their initial values. The end of a release inside render uses it;
-    // forceStop may forward to it.
+    // Returns the voice to idle at once, without a fade: everything forceStop clears. The filter
+    // glides stay where they are; the next note glides on from them. The end of a release inside
+    // render uses it; forceStop forwards to it.
     void returnToIdle() noexcept;
 
     // The filter section on the tone-lowpassed signal of the current sample.

@@ -267,19 +267,19 @@ TEST_F (VoiceStart, FirstUpdateSnapsSmoothersLaterUpdatesLeaveThemGliding)
     EXPECT_NEAR (voice.woodTarget, 0.2f, 1.0e-7f);
     EXPECT_NE (voice.toneCoefficient, voice.toneCoefficientTarget);
 
-    // Filter smoothers are not snapped by a start: they glide from where they were.
+    // A voice's first start puts the filter glides at their targets; later starts leave them to
+    // glide from where they were, through a stop too.
+    EXPECT_EQ (voice.filter1Cutoff, voice.filter1CutoffTarget);
+    EXPECT_FALSE (voice.filterGlidesFromTargets);
     voice.filter1Cutoff = 500.0f;
     voice.start (60, 1, 0.5f, 3, parameters, sampleRate, random);
     EXPECT_EQ (voice.filter1Cutoff, 500.0f);
 
-    // An idle voice keeps nothing of its last sound: its glides start where a new voice's do.
     voice.filter2Resonance = 0.9f;
-    voice.filterBalance = 1.0f;
     voice.forceStop();
-    const SolvaneVoice fresh{};
-    EXPECT_EQ (voice.filter1Cutoff, fresh.filter1Cutoff);
-    EXPECT_EQ (voice.filter2Resonance, fresh.filter2Resonance);
-    EXPECT_EQ (voice.filterBalance, fresh.filterBalance);
+    voice.start (60, 1, 0.5f, 4, parameters, sampleRate, random);
+    EXPECT_EQ (voice.filter1Cutoff, 500.0f);
+    EXPECT_EQ (voice.filter2Resonance, 0.9f);
 }
 
 TEST_F (VoiceStart, CountTablesCentreAndBalanceThePlayers)
