@@ -278,4 +278,5 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
     }
     currentPresetChanges.fetch_add (1, std::memory_order_release);
     engine.setRandomSeed (seed);
+    engine.startFilterGlidesAfresh();
 }

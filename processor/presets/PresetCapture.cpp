@@ -38,6 +38,9 @@ void SolvaneOrvinXAudioProcessor::applyPresetData (const PresetData& preset)
 
     for (const auto& field : solvane::getPresetFieldTable())
         writeParameter (field.parameterID, field.parameterValue (preset));
+
+    // The new sound's first notes don't sweep from the last sound's filter settings.
+    engine.startFilterGlidesAfresh();
 }
 
 void SolvaneOrvinXAudioProcessor::writeParameter (const juce::String& parameterID, float value)

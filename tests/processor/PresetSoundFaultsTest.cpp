@@ -129,14 +129,60 @@ TEST (PresetSoundFaults, AttackIsTheSameWhateverPlayedBefore)
     {
         const char* what;
         int before;
+        Reset reset;
     };
     for (const auto& history :
-         {History{"played again", c.preset}, History{"after preset 0", 0}, History{"after preset 170", 170}})
+         {History{"played again", c.preset, Reset::first}, History{"after preset 0", 0, Reset::first},
+          History{"after preset 170", 170, Reset::first}, History{"after preset 50, loaded without a reset", 50, Reset::none}})
     {
         SCOPED_TRACE (history.what);
         SolvaneOrvinXAudioProcessor processor;
         renderPreset (processor, history.before, Notes::chord);
-        EXPECT_NEAR (attackDb (renderPreset (processor, c.preset, c.notes)), reference, attackLimitDb);
+        EXPECT_NEAR (attackDb (renderPreset (processor, c.preset, c.notes, blockSize, Thinning::on, history.reset)), reference,
+                     attackLimitDb);
+    }
+}
+
+TEST (PresetSoundFaults, ARestoredStateStartsEveryVoicesNextNoteOnItsFilterSettings)
+{
+    SolvaneOrvinXAudioProcessor saved;
+    saved.loadFactoryPreset (104);
+    juce::MemoryBlock state;
+    saved.getStateInformation (state);
+
+    SolvaneOrvinXAudioProcessor processor;
+    renderPreset (processor, 50, Notes::chord);
+    const auto& engine = SoundSweepAccess::engine (std::as_const (processor));
+    ASSERT_FALSE (engine.getVoice (0).filterGlidesFromTargets);
+
+    processor.setStateInformation (state.getData(), static_cast<int> (state.getSize()));
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    processor.processBlock (buffer, midi);
+    for (int v = 0; v < SolvaneEngine::maxVoices; ++v)
+        EXPECT_TRUE (engine.getVoice (v).filterGlidesFromTargets) << "voice " << v;
+}
+
+TEST (PresetSoundFaults, AChordOpensAtItsOwnFilterSettings)
+{
+    // The first 100 ms of a fresh chord. The first four once opened up to 7 dB quieter, sweeping
+    // from a new voice's filter settings to the preset's; the last never swept.
+    struct AttackCase
+    {
+        PresetCase what;
+        double attackDb;
+    };
+    const AttackCase cases[]{
+        {{104, "Circular Rosin", Notes::chord}, -22.39},  {{254, "Wooden Breath Choir", Notes::chord}, -18.74},
+        {{241, "Cavern Canticle", Notes::chord}, -27.13}, {{2, "Amber Divisi", Notes::chord}, -30.30},
+        {{0, "Aurelium Canopy", Notes::chord}, -25.41},
+    };
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& [c, expected] : cases)
+    {
+        SCOPED_TRACE (traceOf (c));
+        expectName (processor, c);
+        EXPECT_NEAR (attackDb (renderPreset (processor, c.preset, c.notes)), expected, 0.25);
     }
 }
 } // namespace

@@ -116,22 +116,31 @@ inline int dropWindow()
     return static_cast<int> (0.01 * sampleRate);
 }
 
-// Loads the preset, resets and prepares the processor, then plays the notes: held, released,
-// tail. Without thinning, the release tails render all their players: the reference that the
-// thinning's drops are measured against.
+// Loads the preset, resets and prepares the processor (unless asked to play on as it stands),
+// then plays the notes: held, released, tail. Without thinning, the release tails render all
+// their players: the reference that the thinning's drops are measured against.
 enum class Thinning
 {
     on,
     off
 };
 
+enum class Reset
+{
+    first,
+    none
+};
+
 inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, Notes notes, int block = blockSize,
-                            Thinning thinning = Thinning::on)
+                            Thinning thinning = Thinning::on, Reset reset = Reset::first)
 {
     SoundSweepAccess::engine (processor).setReleaseThinning (thinning == Thinning::on);
     processor.loadFactoryPreset (preset);
-    processor.releaseResources();
-    processor.prepareToPlay (sampleRate, block);
+    if (reset == Reset::first)
+    {
+        processor.releaseResources();
+        processor.prepareToPlay (sampleRate, block);
+    }
 
     const auto length = renderLength();
     const auto on = noteOnSample();
