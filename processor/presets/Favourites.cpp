@@ -1,3 +1,4 @@
+#include "ExternalInput.h"
 #include "PluginProcessor.h"
 
 namespace
@@ -59,11 +60,12 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
 {
     favouritePresetIds.clear();
 
-    const auto file = getPresetFavouritesFile();
-    if (! file.existsAsFile())
+    // Only a regular file of bounded size: a pipe, a device or a huge file reads as no favourites.
+    const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile());
+    if (! text.has_value())
         return;
 
-    favouritePresetIds.addLines (file.loadFileAsString());
+    favouritePresetIds.addLines (*text);
     // A line can begin with a byte-order mark's character (after spaces, too) only in a
     // damaged file; written first, it would read back as a mark and vanish, so it never
     // becomes part of an id.

@@ -1,3 +1,4 @@
+#include "ExternalInput.h"
 #include "PluginProcessor.h"
 #include "PresetFields.h"
 
@@ -91,9 +92,10 @@ void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTr
     }
 }
 
-// The XML element of a block written by copyXmlToBinary. JUCE's parser can run past the end
-// of text that is not valid UTF-8 (a multi-byte lead byte skips the terminator), and the
-// plug-in never writes such text, so a block holding it is refused before parsing.
+// The XML element of a block written by copyXmlToBinary, read as getXmlFromBinary does but
+// through the reader of outside text. JUCE's parser can run past the end of text that is not
+// valid UTF-8 (a multi-byte lead byte skips the terminator), and the plug-in never writes such
+// text, so a block holding it is refused before parsing.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     constexpr juce::uint32 xmlBlockMagic = 0x21324356;
@@ -103,10 +105,11 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
 
     const auto textBytes =
         juce::jmin (sizeInBytes - headerBytes, (int)juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)));
-    if (textBytes <= 0 || !juce::CharPointer_UTF8::isValidString (static_cast<const char*> (data) + headerBytes, textBytes))
+    const auto* text = static_cast<const char*> (data) + headerBytes;
+    if (textBytes <= 0 || !juce::CharPointer_UTF8::isValidString (text, textBytes))
         return {};
 
-    return juce::AudioProcessor::getXmlFromBinary (data, sizeInBytes);
+    return solvane::parseExternalXml (juce::String::fromUTF8 (text, textBytes));
 }
 
 // A damaged block may repeat an attribute. Reading takes the first; the tree would still

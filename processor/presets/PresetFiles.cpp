@@ -1,40 +1,11 @@
+#include "ExternalInput.h"
 #include "PluginProcessor.h"
-
-#include <filesystem>
 
 namespace
 {
 const juce::String presetExtension { ".tkpreset" };
 const juce::String currentRootType { "SolvaneOrvinXPreset" };
 const juce::String olderRootType { "SolvaneOrvinPreset" };
-
-// A preset tree is a few tens of kilobytes; anything far larger is not a preset.
-constexpr juce::int64 maximumPresetFileBytes = 4 * 1024 * 1024;
-
-// Reads a preset file's text without following anything it names: only regular files,
-// at most maximumPresetFileBytes. Devices, pipes and oversized files give nothing, so a
-// stray file in the folder can neither hang the scan nor exhaust memory.
-std::optional<juce::String> readBoundedText (const juce::File& file)
-{
-    std::error_code error;
-    const std::filesystem::path path (file.getFullPathName().toStdString());
-    if (! std::filesystem::is_regular_file (path, error) || error)
-        return std::nullopt;
-
-    const auto size = std::filesystem::file_size (path, error);
-    if (error || size > static_cast<std::uintmax_t> (maximumPresetFileBytes))
-        return std::nullopt;
-
-    juce::FileInputStream stream (file);
-    if (! stream.openedOk())
-        return std::nullopt;
-
-    juce::MemoryBlock bytes;
-    if (stream.readIntoMemoryBlock (bytes, maximumPresetFileBytes + 1) > static_cast<size_t> (maximumPresetFileBytes))
-        return std::nullopt;
-
-    return juce::String::createStringFromData (bytes.getData(), static_cast<int> (bytes.getSize()));
-}
 
 bool hasPresetExtension (const juce::File& file)
 {
@@ -54,15 +25,11 @@ juce::File SolvaneOrvinXAudioProcessor::getUserPresetDirectory() const
 
 std::optional<SolvaneOrvinXAudioProcessor::PresetData> SolvaneOrvinXAudioProcessor::readUserPresetFile (const juce::File& file) const
 {
-    const auto text = readBoundedText (file);
+    const auto text = solvane::readBoundedTextFile (file);
     if (! text.has_value())
         return std::nullopt;
 
-    // Parsed from memory: the document parser then has no file to resolve external
-    // entities or DOCTYPE references against, so a preset cannot pull in other files.
-    juce::XmlDocument document (*text);
-    document.setInputSource (nullptr);
-    const auto element = document.getDocumentElement();
+    const auto element = solvane::parseExternalXml (*text);
     if (element == nullptr)
         return std::nullopt;
 

@@ -26,17 +26,6 @@ juce::MemoryBlock blockFromXml (const juce::String& text)
     return block;
 }
 
-// A block in the layout copyXmlToBinary writes, around any bytes.
-juce::MemoryBlock blockAroundBytes (const char* bytes, size_t size)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int)size);
-    out.write (bytes, size);
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
-
 juce::String stateXml (const juce::String& rootAttributes, std::initializer_list<ParamText> params,
                        const juce::String& children = {}, const juce::String& rootTag = "SolvaneOrvinXParameters")
 {
@@ -62,32 +51,6 @@ void setPlain (Processor& processor, const juce::String& id, float plain)
     p->setValueNotifyingHost (p->convertTo0to1 (plain));
 }
 
-// Everything a restore may change: every parameter and the current preset's identity.
-struct Snapshot
-{
-    std::vector<float> parameters;
-    juce::String name, category;
-    bool isFactory = false;
-    int index = 0;
-    std::int64_t seed = 0;
-
-    explicit Snapshot (Processor& processor)
-    {
-        for (auto* p : processor.getParameters())
-            parameters.push_back (p->getValue());
-        name = processor.getCurrentPresetName();
-        category = processor.getCurrentPresetCategory();
-        isFactory = processor.isCurrentPresetFactory();
-        index = processor.getCurrentPresetIndex();
-        seed = processor.captureCurrentPresetData().seed;
-    }
-
-    bool operator== (const Snapshot& other) const
-    {
-        return parameters == other.parameters && name == other.name && category == other.category &&
-               isFactory == other.isFactory && index == other.index && seed == other.seed;
-    }
-};
 } // namespace
 
 TEST (HostState, SaveThenRestoreGivesASecondInstanceTheSameSound)

@@ -156,7 +156,7 @@ TEST_F (PresetFiles, HostileFilesNeitherLeakNorHang)
     presetFolder().getChildFile ("Entity.tkpreset")
         .replaceWithText ("<?xml version=\"1.0\"?>\n<!DOCTYPE SolvaneOrvinXPreset [ <!ENTITY leak SYSTEM \"" + secret.getFullPathName()
                           + "\"> ]>\n<SolvaneOrvinXPreset name=\"Entity &leak;\" category=\"&leak;\"/>");
-    presetFolder().getChildFile ("Zero.tkpreset").createSymbolicLink (juce::File ("/dev/zero"), true);
+    ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (presetFolder().getChildFile ("Zero.tkpreset"), true));
 
     {
         juce::FileOutputStream huge (presetFolder().getChildFile ("Huge.tkpreset"));

@@ -128,4 +128,42 @@ inline void expectSameRecord (const Preset& expected, const Preset& actual)
     for (const auto& f : solvane::getPresetFieldTable())
         EXPECT_EQ (fieldValue (expected, f), fieldValue (actual, f)) << f.parameterID;
 }
+
+// A block in the layout copyXmlToBinary writes, around any bytes.
+inline juce::MemoryBlock blockAroundBytes (const char* bytes, size_t size)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int)size);
+    out.write (bytes, size);
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+// Everything a restore may change: every parameter and the current preset's identity.
+struct Snapshot
+{
+    std::vector<float> parameters;
+    juce::String name, category;
+    bool isFactory = false;
+    int index = 0;
+    std::int64_t seed = 0;
+
+    explicit Snapshot (SolvaneOrvinXAudioProcessor& processor)
+    {
+        for (auto* p : processor.getParameters())
+            parameters.push_back (p->getValue());
+        name = processor.getCurrentPresetName();
+        category = processor.getCurrentPresetCategory();
+        isFactory = processor.isCurrentPresetFactory();
+        index = processor.getCurrentPresetIndex();
+        seed = processor.captureCurrentPresetData().seed;
+    }
+
+    bool operator== (const Snapshot& other) const
+    {
+        return parameters == other.parameters && name == other.name && category == other.category &&
+               isFactory == other.isFactory && index == other.index && seed == other.seed;
+    }
+};
 } // namespace presettest

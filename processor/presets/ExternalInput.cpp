@@ -1,0 +1,435 @@
+#include "ExternalInput.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace
+{
+using Text = juce::String::CharPointerType;
+using juce::juce_wchar;
+
+// Characters of tag and attribute names, as JUCE's parser takes them: ASCII letters, digits,
+// '_', '-', ':' and '.', and beyond 159 what the library calls a letter or digit.
+bool isNameCharacter (juce_wchar c)
+{
+    if (c < 128)
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' || c == ':' ||
+               c == '.';
+    return c >= 160 && juce::CharacterFunctions::isLetterOrDigit (c);
+}
+
+Text endOfName (Text p)
+{
+    while (isNameCharacter (*p))
+        ++p;
+    return p;
+}
+
+bool startsWith (Text p, const char* ascii)
+{
+    return juce::CharacterFunctions::compareUpTo (p, juce::CharPointer_ASCII (ascii), (int)std::strlen (ascii)) == 0;
+}
+
+// Markup that only a document type uses, or that turns a reference into elements.
+bool holdsDeclarationOrMarkupReference (Text p)
+{
+    for (auto c = p.getAndAdvance(); c != 0; c = p.getAndAdvance())
+    {
+        const auto next = *p;
+        if (c == '<' && next == '!' && juce::CharacterFunctions::isLetter (p[1]))
+            return true;
+        if (c == '&' && next == '<')
+            return true;
+    }
+    return false;
+}
+
+// Follows JUCE's XML parser (XmlDocument) step by step over the text, reading what it reads and
+// skipping what it skips, but builds nothing and keeps its depth in a counter instead of on the
+// stack. Where the parser would recurse into an element's children, the scan counts a level.
+class NestingScan
+{
+public:
+    NestingScan (Text textToScan, int maximumDepth) : input (textToScan), limit (maximumDepth) {}
+
+    int run()
+    {
+        if (input.isEmpty())
+            return 0;
+
+        skipWhiteSpace();
+        if (startsWith (input, "<?xml"))
+        {
+            const auto headerEnd = juce::CharacterFunctions::find (input, juce::CharPointer_ASCII ("?>"));
+            if (headerEnd.isEmpty())
+                return 0;
+            input = headerEnd + 2;
+            skipWhiteSpace();
+        }
+
+        if (readElementStart() != Element::opens)
+            return refused ? -1 : 0;
+
+        int depth = 1;
+        int deepest = 1;
+        while (depth > 0 && !refused)
+        {
+            switch (readChild())
+            {
+                case Child::nothing:
+                    break;
+                case Child::end:
+                    --depth;
+                    break;
+                case Child::element:
+                    switch (readElementStart())
+                    {
+                        case Element::none:
+                            --depth;
+                            break;
+                        case Element::closed:
+                            break;
+                        case Element::opens:
+                            if (++depth > limit)
+                                return -1;
+                            deepest = std::max (deepest, depth);
+                            break;
+                    }
+                    break;
+            }
+        }
+        return refused ? -1 : deepest;
+    }
+
+private:
+    enum class Element
+    {
+        none,
+        closed,
+        opens
+    };
+
+    enum class Child
+    {
+        nothing,
+        element,
+        end
+    };
+
+    juce_wchar readNextChar() noexcept
+    {
+        const auto c = input.getAndAdvance();
+        if (c == 0)
+        {
+            outOfData = true;
+            --input;
+        }
+        return c;
+    }
+
+    // Whitespace, comments and processing instructions.
+    void skipWhiteSpace()
+    {
+        for (;;)
+        {
+            input.incrementToEndOfWhitespace();
+            if (input.isEmpty())
+            {
+                outOfData = true;
+                return;
+            }
+            if (*input != '<')
+                return;
+
+            const char* closing = nullptr;
+            int opening = 0;
+            if (input[1] == '!' && input[2] == '-' && input[3] == '-')
+            {
+                closing = "-->";
+                opening = 4;
+            }
+            else if (input[1] == '?')
+            {
+                closing = "?>";
+                opening = 2;
+            }
+            else
+            {
+                return;
+            }
+
+            input += opening;
+            const auto end = input.indexOf (juce::CharPointer_ASCII (closing));
+            if (end < 0)
+            {
+                outOfData = true;
+                return;
+            }
+            input += end + (int)std::strlen (closing);
+        }
+    }
+
+    void readReference()
+    {
+        ++input;
+        for (const auto* named : {"amp;", "quot;", "apos;", "lt;", "gt;"})
+        {
+            const auto length = (int)std::strlen (named);
+            if (input.compareIgnoreCaseUpTo (juce::CharPointer_ASCII (named), length) == 0)
+            {
+                input += length;
+                return;
+            }
+        }
+
+        if (*input == '#')
+        {
+            ++input;
+            if (*input == 'x' || *input == 'X')
+            {
+                ++input;
+                for (int digits = 0; input[0] != ';'; ++input)
+                {
+                    if (juce::CharacterFunctions::getHexDigitValue (input[0]) < 0 || ++digits > 8)
+                        break;
+                }
+                // The parser steps over the character that ended the digits, even the text's end.
+                if (input.isEmpty())
+                    refused = true;
+                else
+                    ++input;
+            }
+            else if (input[0] >= '0' && input[0] <= '9')
+            {
+                for (int digits = 0;; ++input)
+                {
+                    const auto c = input[0];
+                    if (c == 0)
+                        return;
+                    if (c == ';' || ++digits > 12)
+                        break;
+                }
+                ++input;
+            }
+            return;
+        }
+
+        const auto semicolon = input.indexOf ((juce_wchar)';');
+        if (semicolon < 0)
+            outOfData = true;
+        else
+            input += semicolon + 1;
+    }
+
+    void readQuotedText()
+    {
+        const auto quote = readNextChar();
+        while (!outOfData && !refused)
+        {
+            const auto c = readNextChar();
+            if (c == quote)
+                return;
+            --input;
+
+            if (c == '&')
+            {
+                readReference();
+                continue;
+            }
+            for (;;)
+            {
+                const auto character = *input;
+                if (character == quote)
+                {
+                    ++input;
+                    return;
+                }
+                if (character == '&')
+                    break;
+                if (character == 0)
+                {
+                    outOfData = true;
+                    break;
+                }
+                ++input;
+            }
+        }
+    }
+
+    // An element's start tag, up to where the parser would read its children.
+    Element readElementStart()
+    {
+        skipWhiteSpace();
+        if (outOfData || *input != '<')
+            return Element::none;
+
+        ++input;
+        auto nameEnd = endOfName (input);
+        if (nameEnd == input)
+        {
+            skipWhiteSpace();
+            nameEnd = endOfName (input);
+            if (nameEnd == input)
+                return Element::none;
+        }
+        input = nameEnd;
+
+        for (;;)
+        {
+            skipWhiteSpace();
+            const auto c = *input;
+            if (c == '/' && input[1] == '>')
+            {
+                input += 2;
+                return Element::closed;
+            }
+            if (c == '>')
+            {
+                ++input;
+                return Element::opens;
+            }
+            if (!isNameCharacter (c))
+                return Element::closed;
+
+            input = endOfName (input);
+            skipWhiteSpace();
+            if (readNextChar() != '=')
+                return Element::closed;
+            skipWhiteSpace();
+            if (*input != '"' && *input != '\'')
+                return Element::closed;
+            readQuotedText();
+            if (refused)
+                return Element::closed;
+        }
+    }
+
+    // One turn of the parser's loop over an element's children: a child element to read, its
+    // closing tag (or the end of what the parser reads), or text, a comment or a CDATA section.
+    Child readChild()
+    {
+        const auto beforeWhiteSpace = input;
+        skipWhiteSpace();
+        if (outOfData)
+            return Child::end;
+
+        if (*input == '<')
+        {
+            if (input[1] == '/')
+            {
+                const auto close = input.indexOf ((juce_wchar)'>');
+                if (close >= 0)
+                    input += close + 1;
+                return Child::end;
+            }
+            if (input[1] == '!' && startsWith (input + 2, "[CDATA["))
+            {
+                input += 9;
+                for (;;)
+                {
+                    const auto c = *input;
+                    if (c == 0)
+                    {
+                        outOfData = true;
+                        break;
+                    }
+                    if (c == ']' && input[1] == ']' && input[2] == '>')
+                    {
+                        input += 3;
+                        break;
+                    }
+                    ++input;
+                }
+                return Child::nothing;
+            }
+            return Child::element;
+        }
+
+        input = beforeWhiteSpace;
+        for (;;)
+        {
+            const auto c = *input;
+            if (c == '<')
+            {
+                if (!(input[1] == '!' && input[2] == '-' && input[3] == '-'))
+                    return Child::nothing;
+                input += 4;
+                const auto end = input.indexOf (juce::CharPointer_ASCII ("-->"));
+                if (end < 0)
+                {
+                    outOfData = true;
+                    return Child::end;
+                }
+                input += end + 3;
+                continue;
+            }
+            if (c == 0)
+            {
+                outOfData = true;
+                return Child::end;
+            }
+            if (c == '&')
+            {
+                readReference();
+                if (refused)
+                    return Child::end;
+                continue;
+            }
+            while (*input != '<' && *input != '&' && *input != 0)
+                ++input;
+        }
+    }
+
+    Text input;
+    const int limit;
+    bool outOfData = false;
+    bool refused = false;
+};
+} // namespace
+
+namespace solvane
+{
+std::optional<juce::String> readBoundedTextFile (const juce::File& file)
+{
+    std::error_code error;
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    if (!std::filesystem::is_regular_file (path, error) || error)
+        return std::nullopt;
+
+    const auto size = std::filesystem::file_size (path, error);
+    if (error || size > static_cast<std::uintmax_t> (maximumExternalFileBytes))
+        return std::nullopt;
+
+    juce::FileInputStream stream (file);
+    if (!stream.openedOk())
+        return std::nullopt;
+
+    // The file may have grown since its size was read.
+    juce::MemoryBlock bytes;
+    if (stream.readIntoMemoryBlock (bytes, maximumExternalFileBytes + 1) > static_cast<size_t> (maximumExternalFileBytes))
+        return std::nullopt;
+
+    return juce::String::createStringFromData (bytes.getData(), static_cast<int> (bytes.getSize()));
+}
+
+std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text)
+{
+    if (detail::externalXmlNesting (text, maximumExternalXmlNesting) < 0)
+        return {};
+
+    // Parsed from memory: the parser then has no file to resolve references against.
+    juce::XmlDocument document (text);
+    document.setInputSource (nullptr);
+    return document.getDocumentElement();
+}
+
+namespace detail
+{
+int externalXmlNesting (const juce::String& text, int limit)
+{
+    if (holdsDeclarationOrMarkupReference (text.getCharPointer()))
+        return -1;
+    return NestingScan (text.getCharPointer(), limit).run();
+}
+} // namespace detail
+} // namespace solvane

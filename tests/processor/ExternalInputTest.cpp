@@ -1,0 +1,226 @@
+#include "ExternalInput.h"
+#include "PresetLibraryFixture.h"
+#include "PresetTestSupport.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <exception>
+#include <functional>
+#include <utility>
+#include <vector>
+
+using namespace presettest;
+
+namespace
+{
+using Processor = SolvaneOrvinXAudioProcessor;
+
+// Elements on the deepest path of a parsed tree, text elements left out (0 for none).
+int elementDepth (const juce::XmlElement& root)
+{
+    int deepest = 0;
+    std::vector<std::pair<const juce::XmlElement*, int>> pending{{&root, 1}};
+    while (!pending.empty())
+    {
+        const auto [element, depth] = pending.back();
+        pending.pop_back();
+        deepest = std::max (deepest, depth);
+        for (auto* child : element->getChildIterator())
+            if (!child->isTextElement())
+                pending.emplace_back (child, depth + 1);
+    }
+    return deepest;
+}
+
+juce::String nested (const juce::String& open, const juce::String& close, int levels)
+{
+    return juce::String::repeatedString (open, levels) + juce::String::repeatedString (close, levels);
+}
+
+// Runs the work on a thread whose stack is smaller than a Windows thread's default, so that a
+// recursion as deep as the input cannot hide behind the main thread's 8 MB.
+void onSmallStack (std::function<void()> work)
+{
+    constexpr size_t stackBytes = 512 * 1024;
+    struct Worker : juce::Thread
+    {
+        explicit Worker (std::function<void()> w) : juce::Thread ("small stack", stackBytes), work (std::move (w)) {}
+        void run() override
+        {
+            // The thread's own exception handling would hide a failed allocation.
+            try
+            {
+                work();
+            }
+            catch (const std::exception& e)
+            {
+                ADD_FAILURE() << "threw " << e.what();
+            }
+        }
+        std::function<void()> work;
+    } worker (std::move (work));
+    ASSERT_TRUE (worker.startThread());
+    while (worker.isThreadRunning())
+        juce::Thread::sleep (5);
+}
+
+constexpr int deepLevels = 40000;
+
+// Texts that every reader of outside XML refuses, around the reader's own root element.
+std::vector<std::pair<const char*, juce::String>> hostileTexts (const juce::String& root)
+{
+    const auto element = "<" + root + " name=\"Hostile\"";
+    return {
+        {"an entity declaration", "<!DOCTYPE " + root + " [ <!ENTITY a \"b\"> ]>" + element + " category=\"&a;\"/>"},
+        {"entities of entities", "<!DOCTYPE x [ <!ENTITY l0 \"lol\"> <!ENTITY l1 \"" + juce::String::repeatedString ("&l0;", 10) +
+                                     "\"> ]>" + element + " category=\"&l1;\"/>"},
+        {"a document type alone", "<!DOCTYPE " + root + ">" + element + "/>"},
+        {"deep nesting under its own root", element + ">" + nested ("<a>", "</a>", deepLevels) + "</" + root + ">"},
+        {"deep nesting under another root", "<x>" + nested ("<a>", "</a>", deepLevels) + "</x>"},
+        {"unclosed deep nesting", element + ">" + juce::String::repeatedString ("<a>", deepLevels)},
+        {"deep nesting inside a reference", element + ">&" + nested ("<a>", "</a>", deepLevels) + ";</" + root + ">"},
+        {"a character reference cut off by the end", element + " category=\"&#x"},
+    };
+}
+} // namespace
+
+TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
+{
+    struct Case
+    {
+        const char* what;
+        juce::String text;
+        int nesting;
+    };
+    const Case cases[]{
+        {"an element alone", "<?xml version=\"1.0\"?>\n<a x=\"1\"/>", 0},
+        {"children", "<a><b><c/></b><d></d></a>", 2},
+        {"markup inside quotes", "<a x=\"<b><c>\" y='/>'><b z=\"'>\"/></a>", 1},
+        {"comments, CDATA and instructions", "<a><!-- <b><c> --><b><![CDATA[<c><d>]]><?p <c> ?></b></a>", 2},
+        {"text and references", "<a>x &amp; &#x41; &#65; &unknown; <b>&lt;c&gt;</b>\r\n</a>", 2},
+        {"a name after a space", "<a>< b><c></c></b></a>", 3},
+        {"closing tags that name another element", "<a><b></x><c></c></a>", 2},
+        {"a closing tag without its end", "<a><b><c></", 3},
+        {"many siblings", "<a>" + juce::String::repeatedString ("<b k=\"v\"/>", 1000) + "</a>", 1},
+        {"at the limit", nested ("<a>", "</a>", solvane::maximumExternalXmlNesting), solvane::maximumExternalXmlNesting},
+        {"beyond the limit", nested ("<a>", "</a>", solvane::maximumExternalXmlNesting + 1), -1},
+        {"a declaration", "<!DOCTYPE a><a/>", -1},
+        {"an element declaration in text", "<a>x <!ELEMENT a ANY></a>", -1},
+        {"markup in a reference", "<a>&<b/>;</a>", -1},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto nesting = solvane::detail::externalXmlNesting (c.text, solvane::maximumExternalXmlNesting);
+        EXPECT_EQ (nesting, c.nesting);
+        if (nesting < 0)
+        {
+            EXPECT_EQ (solvane::parseExternalXml (c.text), nullptr);
+            continue;
+        }
+        // Where JUCE's parser builds a tree, the scan counts the levels it went down: every
+        // element on the deepest path, or all but a leaf written as "<x/>".
+        if (const auto tree = juce::parseXML (c.text))
+        {
+            EXPECT_GE (nesting, elementDepth (*tree) - 1);
+            EXPECT_LE (nesting, elementDepth (*tree));
+            const auto read = solvane::parseExternalXml (c.text);
+            ASSERT_NE (read, nullptr);
+            EXPECT_TRUE (read->isEquivalentTo (tree.get(), false));
+        }
+    }
+}
+
+TEST (ExternalXml, ReadsWhatThePluginWritesAsJuceDoes)
+{
+    Processor processor;
+    processor.loadFactoryPreset (7);
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    const auto state = juce::AudioProcessor::getXmlFromBinary (block.getData(), (int)block.getSize());
+    ASSERT_NE (state, nullptr);
+    const auto preset = processor.presetToValueTree (processor.captureCurrentPresetData()).createXml();
+
+    for (const auto* xml : {state.get(), preset.get()})
+    {
+        const auto text = xml->toString();
+        const auto read = solvane::parseExternalXml (text);
+        ASSERT_NE (read, nullptr);
+        EXPECT_TRUE (read->isEquivalentTo (xml, false));
+    }
+}
+
+class ExternalInput : public PresetLibraryTest
+{
+};
+
+TEST_F (ExternalInput, HostileStateBlocksChangeNothing)
+{
+    for (const auto& [what, text] : hostileTexts ("SolvaneOrvinXParameters"))
+    {
+        SCOPED_TRACE (what);
+        const auto block = blockAroundBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        Processor processor;
+        processor.loadFactoryPreset (3);
+        const Snapshot before (processor);
+        onSmallStack ([&] { processor.setStateInformation (block.getData(), (int)block.getSize()); });
+        EXPECT_TRUE (Snapshot (processor) == before);
+    }
+}
+
+TEST_F (ExternalInput, HostilePresetFilesAreNeitherListedNorOpened)
+{
+    writePresetFile ("Valid.tkpreset", record ("Valid", "Pads"));
+    const auto hostile = presetFolder().getChildFile ("Hostile.tkpreset");
+    for (const auto& [what, text] : hostileTexts ("SolvaneOrvinXPreset"))
+    {
+        SCOPED_TRACE (what);
+        ASSERT_TRUE (hostile.replaceWithText (text));
+        onSmallStack (
+            [&]
+            {
+                Processor processor;
+                const auto listed = processor.getFactoryPresetNames ("User");
+                EXPECT_EQ (listed, juce::StringArray ("Valid"));
+
+                const Snapshot before (processor);
+                EXPECT_FALSE (processor.loadUserPresetFromFile (hostile));
+                EXPECT_TRUE (Snapshot (processor) == before);
+                EXPECT_EQ (processor.getFactoryPresetNames ("User"), listed);
+            });
+    }
+}
+
+TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNone)
+{
+    const auto file = favouritesFile();
+    const auto current = Processor().getCurrentPresetName();
+    const std::pair<const char*, std::function<void()>> cases[]{
+        {"a named pipe", [&] { ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0); }},
+        {"a link to an endless device", [&] { ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (file, true)); }},
+        {"a file larger than any list",
+         [&]
+         {
+             juce::FileOutputStream out (file);
+             const auto line = "F:" + current + "\n";
+             while (out.getPosition() <= solvane::maximumExternalFileBytes)
+                 out.writeText (line, false, false, nullptr);
+         }},
+    };
+    for (const auto& [what, make] : cases)
+    {
+        SCOPED_TRACE (what);
+        file.deleteFile();
+        make();
+
+        Processor processor;
+        EXPECT_FALSE (processor.isCurrentPresetFavourite());
+        // Still usable: a star replaces the file with the list it makes.
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        EXPECT_EQ (file.loadFileAsString(), "F:" + current);
+        processor.loadFactoryPreset (1);
+        EXPECT_EQ (processor.getCurrentPresetIndex(), 1);
+    }
+}
