@@ -152,7 +152,8 @@ private:
 
     void initialiseFactoryPresets();
     void loadPresetFavouritesFromDisk();
-    void savePresetFavouritesToDisk() const;
+    // Whether the file was written; nobody is told when it wasn't.
+    bool savePresetFavouritesToDisk() const;
     int addOrReplaceUserPreset (const PresetData& preset);
     void reloadUserPresetsFromDisk();
     std::optional<PresetData> readUserPresetFile (const juce::File& file) const;
@@ -161,6 +162,9 @@ private:
     std::vector<PresetData> factoryPresets;
     std::vector<PresetData> userPresets;
     juce::StringArray favouritePresetIds;
+    // This instance's favourite toggles that no write has reached the file with yet, oldest
+    // first: id and whether it was added. A toggle re-reads the file, then replays them.
+    std::vector<std::pair<juce::String, bool>> unsavedFavouriteChanges;
 
     juce::String currentPresetName { "Aurelium Thread" };
     juce::String currentPresetCategory { "Leads" };

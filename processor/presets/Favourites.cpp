@@ -1,6 +1,8 @@
 #include "ExternalInput.h"
 #include "PluginProcessor.h"
 
+#include <algorithm>
+
 namespace
 {
 constexpr juce::juce_wchar byteOrderMark = 0xfeff;
@@ -11,6 +13,31 @@ constexpr juce::juce_wchar byteOrderMark = 0xfeff;
 juce::String favouriteNameForm (const juce::String& name)
 {
     return name.replaceCharacters ("\r\n", "  ").trim();
+}
+
+juce::StringArray favouriteIdsOf (const juce::String& text)
+{
+    juce::StringArray ids;
+    ids.addLines (text);
+    // A line can begin with a byte-order mark's character (after spaces, too) only in a
+    // damaged file; written first, it would read back as a mark and vanish, so it never
+    // becomes part of an id.
+    for (auto& id : ids)
+    {
+        id = id.trim();
+        while (id.startsWithChar (byteOrderMark))
+            id = id.substring (1).trim();
+    }
+    ids.removeEmptyStrings (true);
+    return ids;
+}
+
+void applyFavouriteChange (juce::StringArray& ids, const juce::String& id, bool add)
+{
+    if (add)
+        ids.addIfNotAlreadyThere (id);
+    else
+        ids.removeString (id);
 }
 } // namespace
 
@@ -41,44 +68,36 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
         return false;
 
     // Another instance may have changed the file since we read it: start from what it
-    // holds now, so its additions survive this toggle.
-    if (getPresetFavouritesFile().existsAsFile())
-        loadPresetFavouritesFromDisk();
+    // holds now, so its changes survive this toggle, and then make this instance's own
+    // changes again where a failed write kept them off the file.
+    if (const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile()))
+    {
+        favouritePresetIds = favouriteIdsOf (*text);
+        for (const auto& [unsavedId, added] : unsavedFavouriteChanges)
+            applyFavouriteChange (favouritePresetIds, unsavedId, added);
+    }
 
     const auto id = makePresetFavouriteId (name, isCurrentPresetFactory());
     const bool adding = ! favouritePresetIds.contains (id);
-    if (adding)
-        favouritePresetIds.add (id);
-    else
-        favouritePresetIds.removeString (id);
+    applyFavouriteChange (favouritePresetIds, id, adding);
 
-    savePresetFavouritesToDisk();
+    unsavedFavouriteChanges.erase (std::remove_if (unsavedFavouriteChanges.begin(), unsavedFavouriteChanges.end(),
+                                                   [&id] (const auto& change) { return change.first == id; }),
+                                   unsavedFavouriteChanges.end());
+    unsavedFavouriteChanges.emplace_back (id, adding);
+    if (savePresetFavouritesToDisk())
+        unsavedFavouriteChanges.clear();
     return adding;
 }
 
 void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
 {
-    favouritePresetIds.clear();
-
     // Only a regular file of bounded size: a pipe, a device or a huge file reads as no favourites.
     const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile());
-    if (! text.has_value())
-        return;
-
-    favouritePresetIds.addLines (*text);
-    // A line can begin with a byte-order mark's character (after spaces, too) only in a
-    // damaged file; written first, it would read back as a mark and vanish, so it never
-    // becomes part of an id.
-    for (auto& id : favouritePresetIds)
-    {
-        id = id.trim();
-        while (id.startsWithChar (byteOrderMark))
-            id = id.substring (1).trim();
-    }
-    favouritePresetIds.removeEmptyStrings (true);
+    favouritePresetIds = text.has_value() ? favouriteIdsOf (*text) : juce::StringArray();
 }
 
-void SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
+bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
 {
-    getPresetFavouritesFile().replaceWithText (favouritePresetIds.joinIntoString ("\n"), false, false, "\r\n");
+    return getPresetFavouritesFile().replaceWithText (favouritePresetIds.joinIntoString ("\n"), false, false, "\r\n");
 }

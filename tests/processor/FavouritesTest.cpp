@@ -1,5 +1,60 @@
 #include "PresetLibraryFixture.h"
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace
+{
+// Makes a folder unwritable for this process while it lives: by its permission bits, and where
+// the process is root, which ignores those, by the file system's immutable flag.
+class UnwritableFolder
+{
+public:
+    explicit UnwritableFolder (const juce::File& folderToLock) : folder (folderToLock)
+    {
+        folder.setReadOnly (true);
+        if (::geteuid() == 0)
+            immutable = setImmutable (true);
+    }
+
+    ~UnwritableFolder()
+    {
+        if (immutable)
+            setImmutable (false);
+        folder.setReadOnly (false);
+    }
+
+    // Whether the process can no longer create a file in the folder.
+    bool holds() const
+    {
+        const auto probe = folder.getChildFile ("probe");
+        if (!probe.create().wasOk())
+            return true;
+        probe.deleteFile();
+        return false;
+    }
+
+private:
+    bool setImmutable (bool on) const
+    {
+        const auto descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
+        if (descriptor < 0)
+            return false;
+        int flags = 0;
+        auto done = ::ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
+        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        done = done && ::ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
+        ::close (descriptor);
+        return done;
+    }
+
+    juce::File folder;
+    bool immutable = false;
+};
+} // namespace
+
 class Favourites : public PresetLibraryTest
 {
 protected:
@@ -59,6 +114,42 @@ TEST_F (Favourites, ToggleKeepsWhatAnotherInstanceAdded)
     SolvaneOrvinXAudioProcessor third;
     EXPECT_TRUE (third.isPresetFavourite (first.getCurrentPresetName(), true));
     EXPECT_TRUE (third.isPresetFavourite (second.getCurrentPresetName(), true));
+}
+
+// A toggle re-reads the file to take in other instances' changes; a change that this instance
+// could not write stays, and reaches the file with the next write that succeeds.
+TEST_F (Favourites, AStarWhoseWriteFailedIsNotLost)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    const auto name = [&processor] (int index) { return processor.getPresetData (index).name; };
+    writeFavourites ("F:" + name (5));
+    processor.loadFactoryPreset (0);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    ASSERT_EQ (fileBytes(), "F:" + name (5));
+
+    {
+        const UnwritableFolder locked (presetFolder());
+        if (!locked.holds())
+            GTEST_SKIP() << "the preset folder cannot be made unwritable here";
+
+        for (const auto index : {1, 2})
+        {
+            processor.loadFactoryPreset (index);
+            EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        }
+        processor.loadFactoryPreset (5);
+        EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+
+        EXPECT_EQ (fileBytes(), "F:" + name (5)) << "no write reached the file";
+        EXPECT_TRUE (processor.isPresetFavourite (name (1), true));
+        EXPECT_TRUE (processor.isPresetFavourite (name (2), true));
+        EXPECT_FALSE (processor.isPresetFavourite (name (5), true));
+    }
+
+    processor.loadFactoryPreset (3);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), "F:" + name (1) + "\r\nF:" + name (2) + "\r\nF:" + name (3));
 }
 
 TEST_F (Favourites, UserNamesWithOuterSpacesOrLineBreaksSurviveARestart)
