@@ -74,9 +74,14 @@ public:
         int deepest = 1;
         while (depth > 0 && !refused)
         {
+            const auto turnStart = input;
             switch (readChild())
             {
                 case Child::nothing:
+                    // The parser rolls back over an instruction that text follows and reads it
+                    // again, for ever.
+                    if (input == turnStart)
+                        return -1;
                     break;
                 case Child::end:
                     --depth;

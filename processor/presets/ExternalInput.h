@@ -28,7 +28,9 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 //  - the parser would nest elements deeper than maximumExternalXmlNesting, which its recursion
 //    (and the tree's) would take on whatever stack the caller has;
 //  - it holds a reference the parser would read past the end of the text for, or parse as
-//    elements ("&<").
+//    elements ("&<");
+//  - the parser would never finish: it reads an element's processing instruction that text
+//    follows again and again.
 // The plug-in never writes any of these, so nothing it saved is refused.
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text);
 

@@ -81,6 +81,7 @@ std::vector<std::pair<const char*, juce::String>> hostileTexts (const juce::Stri
         {"unclosed deep nesting", element + ">" + juce::String::repeatedString ("<a>", deepLevels)},
         {"deep nesting inside a reference", element + ">&" + nested ("<a>", "</a>", deepLevels) + ";</" + root + ">"},
         {"a character reference cut off by the end", element + " category=\"&#x"},
+        {"an instruction before text, which the parser reads for ever", element + "><?p?>text</" + root + ">"},
     };
 }
 } // namespace
@@ -108,6 +109,8 @@ TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
         {"a declaration", "<!DOCTYPE a><a/>", -1},
         {"an element declaration in text", "<a>x <!ELEMENT a ANY></a>", -1},
         {"markup in a reference", "<a>&<b/>;</a>", -1},
+        {"an instruction before text", "<a><b/> <?p?> text</a>", -1},
+        {"an instruction before an element", "<a><?p?> <b/><!-- c --> <?q?>\n</a>", 1},
     };
     for (const auto& c : cases)
     {
