@@ -1,5 +1,6 @@
 #pragma once
 
+#include "ExternalInput.h"
 #include "PluginProcessor.h"
 #include "TemporaryHome.h"
 
@@ -12,6 +13,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <utility>
 #include <vector>
 
 // The entry points that libFuzzer's driver calls.
@@ -155,6 +157,24 @@ struct Snapshot
                           (long long)seed, (int)other.isFactory, other.index, (long long)other.seed);
     }
 };
+
+// The outside-XML reader refuses text that JUCE's recursive parser would nest too deeply, by
+// following the parser's steps; a tree it lets through must be no deeper than its bound.
+inline void requireBoundedNesting (const juce::String& text)
+{
+    const auto xml = solvane::parseExternalXml (text);
+    if (xml == nullptr)
+        return;
+    std::vector<std::pair<const juce::XmlElement*, int>> pending{{xml.get(), 1}};
+    while (!pending.empty())
+    {
+        const auto [element, depth] = pending.back();
+        pending.pop_back();
+        require (depth <= solvane::maximumExternalXmlNesting + 1, "what the reader lets through nests within its bound");
+        for (auto* child : element->getChildIterator())
+            pending.emplace_back (child, depth + 1);
+    }
+}
 
 inline juce::MemoryBlock saveState (SolvaneOrvinXAudioProcessor& processor)
 {

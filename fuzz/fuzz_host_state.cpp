@@ -3,6 +3,8 @@
 // Invariants:
 //   - a block that is not an XML state of this plug-in changes nothing: every parameter and
 //     the current preset (name, category, factory flag, index and seed) stay as they were;
+//     so does one the reader of outside XML refuses (a document type or entities, nesting
+//     beyond its bound), and what it lets through nests within that bound;
 //   - an accepted block leaves every parameter inside its range and the current preset
 //     index at -1 or on a listed preset;
 //   - the state saved after an accepted block restores to itself: restoring it changes no
@@ -17,7 +19,8 @@ using namespace fuzzsupport;
 namespace
 {
 // What the processor accepts: a block as copyXmlToBinary writes it (a header and valid
-// UTF-8 text) whose XML root element is its parameter state.
+// UTF-8 text) whose XML, as the reader of outside XML lets it through, has its parameter state
+// as the root element.
 bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t* data, int size)
 {
     if (size <= 8 || juce::ByteOrder::littleEndianInt (data) != 0x21324356)
@@ -26,7 +29,9 @@ bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t
     const auto* text = reinterpret_cast<const char*> (data + 8);
     if (length <= 0 || !juce::CharPointer_UTF8::isValidString (text, length))
         return false;
-    const auto xml = juce::parseXML (juce::String::fromUTF8 (text, length));
+    const auto string = juce::String::fromUTF8 (text, length);
+    requireBoundedNesting (string);
+    const auto xml = solvane::parseExternalXml (string);
     return xml != nullptr && xml->hasTagName (processor.getValueTreeState().state.getType().toString());
 }
 } // namespace

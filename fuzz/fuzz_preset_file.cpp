@@ -7,7 +7,8 @@
 //   - an accepted file becomes the current sound, listed under "User" at the current index,
 //     with every parameter inside its range;
 //   - the accepted sound, saved by the plug-in and opened again, gives the same parameters;
-//   - the folder scan lists the fuzzed file exactly when opening it succeeded.
+//   - the folder scan lists the fuzzed file exactly when opening it succeeded;
+//   - what the reader of outside XML lets through nests within its bound.
 #include "FuzzSupport.h"
 
 #include <cstddef>
@@ -61,6 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const auto& view = *baseline.view;
 
     require (fuzzedFile.replaceWithData (data, size), "the fuzzed file is written");
+    requireBoundedNesting (juce::String::createStringFromData (data, static_cast<int> (size)));
 
     const auto namesBefore = userPresetNames (processor);
     const auto accepted = processor.loadUserPresetFromFile (fuzzedFile);

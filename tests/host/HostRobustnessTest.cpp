@@ -326,6 +326,23 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
     deliver (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
     expectUnchanged ("text");
 
+    // Entities that expand without bound, and nesting deeper than a thread's stack holds.
+    const juce::String root ("SolvaneOrvinXParameters");
+    const std::pair<const char*, juce::String> hostile[]{
+        {"entities", "<!DOCTYPE x [ <!ENTITY l0 \"lol\"> <!ENTITY l1 \"" + juce::String::repeatedString ("&l0;", 10) + "\"> ]><" +
+                         root + " currentPresetName=\"&l1;\"/>"},
+        {"nesting", "<" + root + ">" + juce::String::repeatedString ("<a>", 40000) + "</" + root + ">"},
+    };
+    for (const auto& [what, xml] : hostile)
+    {
+        juce::MemoryOutputStream block;
+        block.writeInt (0x21324356);
+        block.writeInt (static_cast<int> (xml.getNumBytesAsUTF8() + 1));
+        block.writeString (xml);
+        deliver (block.getMemoryBlock());
+        expectUnchanged (what);
+    }
+
     const auto original = hosttest::componentState (good);
     ASSERT_GT (original.getSize(), 16u);
     juce::Random random (11);
