@@ -1,6 +1,7 @@
 #include "ExternalInput.h"
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 
 namespace

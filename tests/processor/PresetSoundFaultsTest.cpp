@@ -123,7 +123,8 @@ TEST (PresetSoundFaults, AttackIsTheSameWhateverPlayedBefore)
     const PresetCase c{104, "Circular Rosin", Notes::chord};
     SolvaneOrvinXAudioProcessor fresh;
     expectName (fresh, c);
-    const auto reference = attackDb (renderPreset (fresh, c.preset, c.notes));
+    const auto reference =
+        attackDb (renderPreset (fresh, c.preset, c.notes, blockSize, Thinning::on, Reset::first, attackEndSample()));
 
     struct History
     {
@@ -138,8 +139,8 @@ TEST (PresetSoundFaults, AttackIsTheSameWhateverPlayedBefore)
         SCOPED_TRACE (history.what);
         SolvaneOrvinXAudioProcessor processor;
         renderPreset (processor, history.before, Notes::chord);
-        EXPECT_NEAR (attackDb (renderPreset (processor, c.preset, c.notes, blockSize, Thinning::on, history.reset)), reference,
-                     attackLimitDb);
+        const auto again = renderPreset (processor, c.preset, c.notes, blockSize, Thinning::on, history.reset, attackEndSample());
+        EXPECT_NEAR (attackDb (again), reference, attackLimitDb);
     }
 }
 
@@ -151,7 +152,7 @@ TEST (PresetSoundFaults, ARestoredStateStartsEveryVoicesNextNoteOnItsFilterSetti
     saved.getStateInformation (state);
 
     SolvaneOrvinXAudioProcessor processor;
-    renderPreset (processor, 50, Notes::chord);
+    renderPreset (processor, 50, Notes::chord, blockSize, Thinning::on, Reset::first, attackEndSample());
     const auto& engine = SoundSweepAccess::engine (std::as_const (processor));
     ASSERT_FALSE (engine.getVoice (0).filterGlidesFromTargets);
 
@@ -182,7 +183,8 @@ TEST (PresetSoundFaults, AChordOpensAtItsOwnFilterSettings)
     {
         SCOPED_TRACE (traceOf (c));
         expectName (processor, c);
-        EXPECT_NEAR (attackDb (renderPreset (processor, c.preset, c.notes)), expected, 0.25);
+        const auto render = renderPreset (processor, c.preset, c.notes, blockSize, Thinning::on, Reset::first, attackEndSample());
+        EXPECT_NEAR (attackDb (render), expected, 0.25);
     }
 }
 } // namespace

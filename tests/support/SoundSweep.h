@@ -105,6 +105,12 @@ inline int noteOffSample()
     return static_cast<int> ((noteOnSeconds + heldSeconds) * sampleRate);
 }
 
+// The end of the window whose level is a note's attack: its first 100 ms.
+inline int attackEndSample()
+{
+    return noteOnSample() + static_cast<int> (0.1 * sampleRate);
+}
+
 inline int renderLength()
 {
     return static_cast<int> ((noteOnSeconds + heldSeconds + tailSeconds) * sampleRate);
@@ -131,8 +137,9 @@ enum class Reset
     none
 };
 
+// A render that stops early (at attackEndSample, say) holds only what its length covers.
 inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, Notes notes, int block = blockSize,
-                            Thinning thinning = Thinning::on, Reset reset = Reset::first)
+                            Thinning thinning = Thinning::on, Reset reset = Reset::first, int length = renderLength())
 {
     SoundSweepAccess::engine (processor).setReleaseThinning (thinning == Thinning::on);
     processor.loadFactoryPreset (preset);
@@ -142,7 +149,6 @@ inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, 
         processor.prepareToPlay (sampleRate, block);
     }
 
-    const auto length = renderLength();
     const auto on = noteOnSample();
     const auto off = noteOffSample();
     const auto played = notesOf (notes);
@@ -303,7 +309,7 @@ inline double tailRmsDb (const Render& render)
 
 inline double attackDb (const Render& render)
 {
-    return decibels (rmsOf (render, noteOnSample(), noteOnSample() + static_cast<int> (0.1 * sampleRate)));
+    return decibels (rmsOf (render, noteOnSample(), attackEndSample()));
 }
 
 // How far the level moves across each player threshold, from the window before the crossing to
