@@ -307,13 +307,8 @@ void SolvaneVoice::start (int noteNumber, int midiChannel, float noteVelocity, s
     // A voice's first note of a sound has no earlier note of that sound to glide from.
     if (filterGlidesFromTargets)
     {
-        filter1Cutoff = filter1CutoffTarget;
-        filter2Cutoff = filter2CutoffTarget;
-        filter1Resonance = filter1ResonanceTarget;
-        filter2Resonance = filter2ResonanceTarget;
-        filter1Drive = filter1DriveTarget;
-        filter2Drive = filter2DriveTarget;
-        filterBalance = filterBalanceTarget;
+        for (const auto& [value, target] : voiceFilterSettingGlides)
+            this->*value = this->*target;
         filterGlidesFromTargets = false;
     }
 }

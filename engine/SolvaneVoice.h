@@ -488,3 +488,14 @@ struct SolvaneVoice
 };
 
 static_assert (std::is_trivially_copyable_v<SolvaneVoice>);
+
+// The filter settings that glide per sample, each with its target, in the order of the filter
+// setup's glides (the enable amounts, filterMix, follow them there).
+inline constexpr std::pair<float SolvaneVoice::*, float SolvaneVoice::*> voiceFilterSettingGlides[]{
+    {&SolvaneVoice::filter1Cutoff, &SolvaneVoice::filter1CutoffTarget},
+    {&SolvaneVoice::filter2Cutoff, &SolvaneVoice::filter2CutoffTarget},
+    {&SolvaneVoice::filter1Resonance, &SolvaneVoice::filter1ResonanceTarget},
+    {&SolvaneVoice::filter2Resonance, &SolvaneVoice::filter2ResonanceTarget},
+    {&SolvaneVoice::filter1Drive, &SolvaneVoice::filter1DriveTarget},
+    {&SolvaneVoice::filter2Drive, &SolvaneVoice::filter2DriveTarget},
+    {&SolvaneVoice::filterBalance, &SolvaneVoice::filterBalanceTarget}};

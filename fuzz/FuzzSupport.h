@@ -3,6 +3,7 @@
 #include "ExternalInput.h"
 #include "PluginProcessor.h"
 #include "TemporaryHome.h"
+#include "XmlDepth.h"
 
 #include <juce_events/juce_events.h>
 
@@ -13,7 +14,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <utility>
 #include <vector>
 
 // The entry points that libFuzzer's driver calls.
@@ -162,18 +162,9 @@ struct Snapshot
 // following the parser's steps; a tree it lets through must be no deeper than its bound.
 inline void requireBoundedNesting (const juce::String& text)
 {
-    const auto xml = solvane::parseExternalXml (text);
-    if (xml == nullptr)
-        return;
-    std::vector<std::pair<const juce::XmlElement*, int>> pending{{xml.get(), 1}};
-    while (!pending.empty())
-    {
-        const auto [element, depth] = pending.back();
-        pending.pop_back();
-        require (depth <= solvane::maximumExternalXmlNesting + 1, "what the reader lets through nests within its bound");
-        for (auto* child : element->getChildIterator())
-            pending.emplace_back (child, depth + 1);
-    }
+    if (const auto xml = solvane::parseExternalXml (text))
+        require (testsupport::xmlElementDepth (*xml) <= solvane::maximumExternalXmlNesting + 1,
+                 "what the reader lets through nests within its bound");
 }
 
 inline juce::MemoryBlock saveState (SolvaneOrvinXAudioProcessor& processor)

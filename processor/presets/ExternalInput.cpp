@@ -133,6 +133,23 @@ private:
         return c;
     }
 
+    bool atCommentStart() const { return input[1] == '!' && input[2] == '-' && input[3] == '-'; }
+
+    // Steps over an opening of the given length and on past the closing text; without one, the
+    // parser has run out of data.
+    bool skipPast (int openingLength, const char* closing)
+    {
+        input += openingLength;
+        const auto end = input.indexOf (juce::CharPointer_ASCII (closing));
+        if (end < 0)
+        {
+            outOfData = true;
+            return false;
+        }
+        input += end + (int)std::strlen (closing);
+        return true;
+    }
+
     // Whitespace, comments and processing instructions.
     void skipWhiteSpace()
     {
@@ -147,31 +164,9 @@ private:
             if (*input != '<')
                 return;
 
-            const char* closing = nullptr;
-            int opening = 0;
-            if (input[1] == '!' && input[2] == '-' && input[3] == '-')
-            {
-                closing = "-->";
-                opening = 4;
-            }
-            else if (input[1] == '?')
-            {
-                closing = "?>";
-                opening = 2;
-            }
-            else
-            {
+            const auto skipped = atCommentStart() ? skipPast (4, "-->") : input[1] == '?' ? skipPast (2, "?>") : false;
+            if (!skipped)
                 return;
-            }
-
-            input += opening;
-            const auto end = input.indexOf (juce::CharPointer_ASCII (closing));
-            if (end < 0)
-            {
-                outOfData = true;
-                return;
-            }
-            input += end + (int)std::strlen (closing);
         }
     }
 
@@ -357,16 +352,10 @@ private:
             const auto c = *input;
             if (c == '<')
             {
-                if (!(input[1] == '!' && input[2] == '-' && input[3] == '-'))
+                if (!atCommentStart())
                     return Child::nothing;
-                input += 4;
-                const auto end = input.indexOf (juce::CharPointer_ASCII ("-->"));
-                if (end < 0)
-                {
-                    outOfData = true;
+                if (!skipPast (4, "-->"))
                     return Child::end;
-                }
-                input += end + 3;
                 continue;
             }
             if (c == 0)

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <vector>
 
 // A voice's filter glides (cutoffs, resonances, drives, balance) across its notes: a later note
@@ -14,21 +16,23 @@ namespace
 using enginetest::noteOff;
 using enginetest::noteOn;
 
-struct Glides
-{
-    float values[7];
-};
+constexpr auto glideCount = std::size (voiceFilterSettingGlides);
+using Glides = std::array<float, glideCount>;
 
 Glides glidesOf (const SolvaneVoice& voice)
 {
-    return {{voice.filter1Cutoff, voice.filter2Cutoff, voice.filter1Resonance, voice.filter2Resonance, voice.filter1Drive,
-             voice.filter2Drive, voice.filterBalance}};
+    Glides glides{};
+    for (size_t g = 0; g < glideCount; ++g)
+        glides[g] = voice.*voiceFilterSettingGlides[g].first;
+    return glides;
 }
 
 Glides targetsOf (const SolvaneVoice& voice)
 {
-    return {{voice.filter1CutoffTarget, voice.filter2CutoffTarget, voice.filter1ResonanceTarget, voice.filter2ResonanceTarget,
-             voice.filter1DriveTarget, voice.filter2DriveTarget, voice.filterBalanceTarget}};
+    Glides targets{};
+    for (size_t g = 0; g < glideCount; ++g)
+        targets[g] = voice.*voiceFilterSettingGlides[g].second;
+    return targets;
 }
 
 class VoiceFilterGlides : public enginetest::EngineFixture
@@ -78,20 +82,15 @@ TEST_F (VoiceFilterGlides, AVoiceThatEndedOpensItsNextNoteOfTheSameSoundWithoutA
     const auto& ended = voice();
     const auto idle = glidesOf (ended);
     const auto targets = targetsOf (ended);
-    for (int g = 0; g < 7; ++g)
-        EXPECT_TRUE (settled (idle.values[g], targets.values[g], ended.filterSmoothingCoefficient)) << "glide " << g;
-    EXPECT_NE (idle.values[0], SolvaneVoice::initialFilter1Cutoff);
+    for (size_t g = 0; g < glideCount; ++g)
+        EXPECT_TRUE (settled (idle[g], targets[g], ended.filterSmoothingCoefficient)) << "glide " << g;
+    EXPECT_NE (ended.filter1Cutoff, SolvaneVoice::initialFilter1Cutoff);
 
     // Its next note, sample for sample, against a new voice whose glides already sat there.
     auto again = ended;
     SolvaneVoice sat;
-    sat.filter1Cutoff = idle.values[0];
-    sat.filter2Cutoff = idle.values[1];
-    sat.filter1Resonance = idle.values[2];
-    sat.filter2Resonance = idle.values[3];
-    sat.filter1Drive = idle.values[4];
-    sat.filter2Drive = idle.values[5];
-    sat.filterBalance = idle.values[6];
+    for (size_t g = 0; g < glideCount; ++g)
+        sat.*voiceFilterSettingGlides[g].first = idle[g];
     sat.filterGlidesFromTargets = false;
 
     const auto table = enginetest::makeSineTable();
@@ -151,10 +150,7 @@ TEST_F (VoiceFilterGlides, TheFirstNoteAfterAResetOrANewSoundStartsAtItsOwnSetti
         c.apply (*engine);
         run ({noteOn (1, 60)});
         // At its targets from the first sample, a glide never moves.
-        const auto glides = glidesOf (voice());
-        const auto targets = targetsOf (voice());
-        for (int g = 0; g < 7; ++g)
-            EXPECT_EQ (glides.values[g], targets.values[g]) << "glide " << g;
+        EXPECT_EQ (glidesOf (voice()), targetsOf (voice()));
         EXPECT_EQ (voice().filter1Cutoff, 500.0f);
     }
 }

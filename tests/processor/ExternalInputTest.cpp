@@ -1,10 +1,10 @@
 #include "ExternalInput.h"
 #include "PresetLibraryFixture.h"
 #include "PresetTestSupport.h"
+#include "XmlDepth.h"
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <exception>
 #include <functional>
 #include <utility>
@@ -15,23 +15,6 @@ using namespace presettest;
 namespace
 {
 using Processor = SolvaneOrvinXAudioProcessor;
-
-// Elements on the deepest path of a parsed tree, text elements left out (0 for none).
-int elementDepth (const juce::XmlElement& root)
-{
-    int deepest = 0;
-    std::vector<std::pair<const juce::XmlElement*, int>> pending{{&root, 1}};
-    while (!pending.empty())
-    {
-        const auto [element, depth] = pending.back();
-        pending.pop_back();
-        deepest = std::max (deepest, depth);
-        for (auto* child : element->getChildIterator())
-            if (!child->isTextElement())
-                pending.emplace_back (child, depth + 1);
-    }
-    return deepest;
-}
 
 juce::String nested (const juce::String& open, const juce::String& close, int levels)
 {
@@ -126,8 +109,8 @@ TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
         // element on the deepest path, or all but a leaf written as "<x/>".
         if (const auto tree = juce::parseXML (c.text))
         {
-            EXPECT_GE (nesting, elementDepth (*tree) - 1);
-            EXPECT_LE (nesting, elementDepth (*tree));
+            EXPECT_GE (nesting, testsupport::xmlElementDepth (*tree) - 1);
+            EXPECT_LE (nesting, testsupport::xmlElementDepth (*tree));
             const auto read = solvane::parseExternalXml (c.text);
             ASSERT_NE (read, nullptr);
             EXPECT_TRUE (read->isEquivalentTo (tree.get(), false));

@@ -123,8 +123,7 @@ TEST (PresetSoundFaults, AttackIsTheSameWhateverPlayedBefore)
     const PresetCase c{104, "Circular Rosin", Notes::chord};
     SolvaneOrvinXAudioProcessor fresh;
     expectName (fresh, c);
-    const auto reference =
-        attackDb (renderPreset (fresh, c.preset, c.notes, blockSize, Thinning::on, Reset::first, attackEndSample()));
+    const auto reference = attackDb (renderAttack (fresh, c.preset, c.notes));
 
     struct History
     {
@@ -139,8 +138,7 @@ TEST (PresetSoundFaults, AttackIsTheSameWhateverPlayedBefore)
         SCOPED_TRACE (history.what);
         SolvaneOrvinXAudioProcessor processor;
         renderPreset (processor, history.before, Notes::chord);
-        const auto again = renderPreset (processor, c.preset, c.notes, blockSize, Thinning::on, history.reset, attackEndSample());
-        EXPECT_NEAR (attackDb (again), reference, attackLimitDb);
+        EXPECT_NEAR (attackDb (renderAttack (processor, c.preset, c.notes, history.reset)), reference, attackLimitDb);
     }
 }
 
@@ -152,7 +150,7 @@ TEST (PresetSoundFaults, ARestoredStateStartsEveryVoicesNextNoteOnItsFilterSetti
     saved.getStateInformation (state);
 
     SolvaneOrvinXAudioProcessor processor;
-    renderPreset (processor, 50, Notes::chord, blockSize, Thinning::on, Reset::first, attackEndSample());
+    renderAttack (processor, 50, Notes::chord);
     const auto& engine = SoundSweepAccess::engine (std::as_const (processor));
     ASSERT_FALSE (engine.getVoice (0).filterGlidesFromTargets);
 
@@ -183,8 +181,7 @@ TEST (PresetSoundFaults, AChordOpensAtItsOwnFilterSettings)
     {
         SCOPED_TRACE (traceOf (c));
         expectName (processor, c);
-        const auto render = renderPreset (processor, c.preset, c.notes, blockSize, Thinning::on, Reset::first, attackEndSample());
-        EXPECT_NEAR (attackDb (render), expected, 0.25);
+        EXPECT_NEAR (attackDb (renderAttack (processor, c.preset, c.notes)), expected, 0.25);
     }
 }
 } // namespace

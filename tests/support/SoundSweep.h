@@ -215,6 +215,12 @@ inline Render renderPreset (SolvaneOrvinXAudioProcessor& processor, int preset, 
     return render;
 }
 
+// The preset's notes rendered only up to the end of their attack, for attackDb.
+inline Render renderAttack (SolvaneOrvinXAudioProcessor& processor, int preset, Notes notes, Reset reset = Reset::first)
+{
+    return renderPreset (processor, preset, notes, blockSize, Thinning::on, reset, attackEndSample());
+}
+
 inline double decibels (double rms)
 {
     return 20.0 * std::log10 (std::max (rms, 1.0e-12));
