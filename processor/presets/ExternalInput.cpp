@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <string_view>
+#include <unordered_set>
 
 namespace
 {
@@ -63,7 +65,7 @@ public:
         {
             const auto headerEnd = juce::CharacterFunctions::find (input, juce::CharPointer_ASCII ("?>"));
             if (headerEnd.isEmpty())
-                return 0;
+                return -1;
             input = headerEnd + 2;
             skipWhiteSpace();
         }
@@ -85,6 +87,10 @@ public:
                         return -1;
                     break;
                 case Child::end:
+                    // Every enclosing element would search the rest of the text for the end of
+                    // that closing tag again.
+                    if (closingTagUnended && depth > 1)
+                        return -1;
                     --depth;
                     break;
                 case Child::element:
@@ -133,17 +139,36 @@ private:
         return c;
     }
 
+    static size_t bytesBetween (Text start, Text end) { return static_cast<size_t> (end.getAddress() - start.getAddress()); }
+
+    // A search ahead that finds no end. The parser would go on and, from several places, search
+    // the rest of the text again; nothing the plug-in writes leaves one unended.
+    void refuseUnended()
+    {
+        outOfData = true;
+        refused = true;
+    }
+
+    // JUCE keeps every element and attribute name in one sorted pool, which moves the names
+    // after each new one along, so each new name costs time in proportion to all before it.
+    void noteName (Text start, Text end)
+    {
+        if (names.emplace (start.getAddress(), bytesBetween (start, end)).second &&
+            names.size() > solvane::maximumExternalXmlNames)
+            refused = true;
+    }
+
     bool atCommentStart() const { return input[1] == '!' && input[2] == '-' && input[3] == '-'; }
 
     // Steps over an opening of the given length and on past the closing text; without one, the
-    // parser has run out of data.
+    // text is refused.
     bool skipPast (int openingLength, const char* closing)
     {
         input += openingLength;
         const auto end = input.indexOf (juce::CharPointer_ASCII (closing));
         if (end < 0)
         {
-            outOfData = true;
+            refuseUnended();
             return false;
         }
         input += end + (int)std::strlen (closing);
@@ -170,7 +195,9 @@ private:
         }
     }
 
-    void readReference()
+    // Reads a reference as the parser does and gives the number of bytes the parser adds for
+    // it to the text it builds.
+    size_t readReference()
     {
         ++input;
         for (const auto* named : {"amp;", "quot;", "apos;", "lt;", "gt;"})
@@ -179,20 +206,23 @@ private:
             if (input.compareIgnoreCaseUpTo (juce::CharPointer_ASCII (named), length) == 0)
             {
                 input += length;
-                return;
+                return 1;
             }
         }
 
         if (*input == '#')
         {
             ++input;
+            juce::int64 code = 0;
             if (*input == 'x' || *input == 'X')
             {
                 ++input;
                 for (int digits = 0; input[0] != ';'; ++input)
                 {
-                    if (juce::CharacterFunctions::getHexDigitValue (input[0]) < 0 || ++digits > 8)
+                    const auto digit = juce::CharacterFunctions::getHexDigitValue (input[0]);
+                    if (digit < 0 || ++digits > 8)
                         break;
+                    code = (code << 4) | digit;
                 }
                 // The parser steps over the character that ended the digits, even the text's end.
                 if (input.isEmpty())
@@ -206,25 +236,49 @@ private:
                 {
                     const auto c = input[0];
                     if (c == 0)
-                        return;
+                        return 0;
                     if (c == ';' || ++digits > 12)
                         break;
+                    code = code * 10 + ((int)c - '0');
                 }
                 ++input;
             }
-            return;
+            else
+            {
+                return 1; // the parser keeps the '&'
+            }
+            const auto character = static_cast<juce_wchar> (code);
+            return character == 0 ? 0 : juce::CharPointer_UTF8::getBytesRequiredFor (character);
         }
 
+        // Without a semicolon the parser would search the rest of the text again from the next
+        // '&', and the next.
+        const auto nameStart = input;
         const auto semicolon = input.indexOf ((juce_wchar)';');
         if (semicolon < 0)
-            outOfData = true;
-        else
-            input += semicolon + 1;
+        {
+            refuseUnended();
+            return 0;
+        }
+        input += semicolon;
+        const auto nameBytes = bytesBetween (nameStart, input);
+        ++input;
+        return nameBytes; // an unknown entity reads as its name
     }
 
+    // An attribute's value, in quotes. The parser grows the value by exactly what each reference
+    // or stretch of text adds, copying all of it each time, so a long value is refused.
     void readQuotedText()
     {
         const auto quote = readNextChar();
+        size_t valueBytes = 0;
+        const auto add = [&] (size_t bytes)
+        {
+            valueBytes += bytes;
+            if (valueBytes > solvane::maximumExternalXmlValueBytes)
+                refused = true;
+        };
+
         while (!outOfData && !refused)
         {
             const auto c = readNextChar();
@@ -234,19 +288,24 @@ private:
 
             if (c == '&')
             {
-                readReference();
+                add (readReference());
                 continue;
             }
+            const auto stretchStart = input;
             for (;;)
             {
                 const auto character = *input;
                 if (character == quote)
                 {
+                    add (bytesBetween (stretchStart, input));
                     ++input;
                     return;
                 }
                 if (character == '&')
+                {
+                    add (bytesBetween (stretchStart, input));
                     break;
+                }
                 if (character == 0)
                 {
                     outOfData = true;
@@ -270,14 +329,17 @@ private:
         {
             skipWhiteSpace();
             nameEnd = endOfName (input);
-            if (nameEnd == input)
+            if (refused || nameEnd == input)
                 return Element::none;
         }
+        noteName (input, nameEnd);
         input = nameEnd;
 
         for (;;)
         {
             skipWhiteSpace();
+            if (refused)
+                return Element::none;
             const auto c = *input;
             if (c == '/' && input[1] == '>')
             {
@@ -292,12 +354,14 @@ private:
             if (!isNameCharacter (c))
                 return Element::closed;
 
-            input = endOfName (input);
+            const auto attributeNameEnd = endOfName (input);
+            noteName (input, attributeNameEnd);
+            input = attributeNameEnd;
             skipWhiteSpace();
-            if (readNextChar() != '=')
+            if (refused || readNextChar() != '=')
                 return Element::closed;
             skipWhiteSpace();
-            if (*input != '"' && *input != '\'')
+            if (refused || (*input != '"' && *input != '\''))
                 return Element::closed;
             readQuotedText();
             if (refused)
@@ -321,6 +385,8 @@ private:
                 const auto close = input.indexOf ((juce_wchar)'>');
                 if (close >= 0)
                     input += close + 1;
+                else
+                    closingTagUnended = true;
                 return Child::end;
             }
             if (input[1] == '!' && startsWith (input + 2, "[CDATA["))
@@ -379,6 +445,8 @@ private:
     const int limit;
     bool outOfData = false;
     bool refused = false;
+    bool closingTagUnended = false;
+    std::unordered_set<std::string_view> names;
 };
 } // namespace
 

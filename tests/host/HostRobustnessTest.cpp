@@ -326,12 +326,14 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
     deliver (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
     expectUnchanged ("text");
 
-    // Entities that expand without bound, and nesting deeper than a thread's stack holds.
+    // Entities that expand without bound, nesting deeper than a thread's stack holds, and a
+    // megabyte of references whose end JUCE's parser would search the rest of the text for, each.
     const juce::String root ("SolvaneOrvinXParameters");
     const std::pair<const char*, juce::String> hostile[]{
         {"entities", "<!DOCTYPE x [ <!ENTITY l0 \"lol\"> <!ENTITY l1 \"" + juce::String::repeatedString ("&l0;", 10) + "\"> ]><" +
                          root + " currentPresetName=\"&l1;\"/>"},
         {"nesting", "<" + root + ">" + juce::String::repeatedString ("<a>", 40000) + "</" + root + ">"},
+        {"unended references", "<" + root + ">" + juce::String::repeatedString ("&\"", 1 << 19) + "</" + root + ">"},
     };
     for (const auto& [what, xml] : hostile)
     {

@@ -50,10 +50,35 @@ void onSmallStack (std::function<void()> work)
 
 constexpr int deepLevels = 40000;
 
-// Texts that every reader of outside XML refuses, around the reader's own root element.
-std::vector<std::pair<const char*, juce::String>> hostileTexts (const juce::String& root)
+// About a megabyte of the unit.
+juce::String megabyteOf (const juce::String& unit)
 {
-    const auto element = "<" + root + " name=\"Hostile\"";
+    return juce::String::repeatedString (unit, (1 << 20) / unit.length());
+}
+
+// Different attribute names, one after another in descending order, where each new one costs
+// JUCE the most.
+juce::String distinctAttributes (int count)
+{
+    juce::MemoryOutputStream text;
+    for (int i = count; i > 0; --i)
+        text << " n" << i << "=\"\"";
+    return text.toString();
+}
+
+struct OutsideText
+{
+    const char* what;
+    juce::String text;
+    bool read = false;
+};
+
+// Texts that every reader of outside XML refuses, around the reader's own root element, and
+// texts of the same kinds that it reads. The element names the sound "Hostile" both as a preset
+// and as a state without an embedded preset.
+std::vector<OutsideText> hostileTexts (const juce::String& root)
+{
+    const auto element = "<" + root + " name=\"Hostile\" currentPresetName=\"Hostile\"";
     return {
         {"an entity declaration", "<!DOCTYPE " + root + " [ <!ENTITY a \"b\"> ]>" + element + " category=\"&a;\"/>"},
         {"entities of entities", "<!DOCTYPE x [ <!ENTITY l0 \"lol\"> <!ENTITY l1 \"" + juce::String::repeatedString ("&l0;", 10) +
@@ -65,6 +90,14 @@ std::vector<std::pair<const char*, juce::String>> hostileTexts (const juce::Stri
         {"deep nesting inside a reference", element + ">&" + nested ("<a>", "</a>", deepLevels) + ";</" + root + ">"},
         {"a character reference cut off by the end", element + " category=\"&#x"},
         {"an instruction before text, which the parser reads for ever", element + "><?p?>text</" + root + ">"},
+        {"references without a semicolon after them, in text", element + ">" + megabyteOf ("&\"") + "</" + root + ">"},
+        {"references without a semicolon after them, in a value", element + " category=\"" + megabyteOf ("&\"") + "\"/>"},
+        {"comments without an end, in a start tag", "<" + root + " " + megabyteOf ("<!--b=\"")},
+        {"instructions without an end, in a start tag", "<" + root + " " + megabyteOf ("<?b=\"")},
+        {"a closing tag without its end, inside the root", element + "><a></a " + megabyteOf ("x")},
+        {"a long value of references", element + " category=\"" + megabyteOf ("a&amp;") + "\"/>"},
+        {"many different names", element + distinctAttributes (100000) + "/>"},
+        {"one far-away semicolon after many references", element + ">" + megabyteOf ("&\"") + ";</" + root + ">", true},
     };
 }
 } // namespace
@@ -85,7 +118,15 @@ TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
         {"text and references", "<a>x &amp; &#x41; &#65; &unknown; <b>&lt;c&gt;</b>\r\n</a>", 2},
         {"a name after a space", "<a>< b><c></c></b></a>", 3},
         {"closing tags that name another element", "<a><b></x><c></c></a>", 2},
-        {"a closing tag without its end", "<a><b><c></", 3},
+        {"a closing tag without its end, inside the root", "<a><b><c></", -1},
+        {"the root's closing tag without its end", "<a><b/></a", 1},
+        {"a comment without its end", "<a><!-- </a>", -1},
+        {"an instruction without its end", "<a <? x=\"1\"/>", -1},
+        {"a header without its end", "<?xml version=\"1.0\" <a/>", -1},
+        {"a named reference without a semicolon after it", "<a>x &b</a>", -1},
+        {"the same in a value", "<a x=\"&b\"/>", -1},
+        {"unknown references", "<a x=\"&b;\">&c;</a>", 1},
+        {"one far-away semicolon after many references", "<a>&&&x&;</a>", 1},
         {"many siblings", "<a>" + juce::String::repeatedString ("<b k=\"v\"/>", 1000) + "</a>", 1},
         {"at the limit", nested ("<a>", "</a>", solvane::maximumExternalXmlNesting), solvane::maximumExternalXmlNesting},
         {"beyond the limit", nested ("<a>", "</a>", solvane::maximumExternalXmlNesting + 1), -1},
@@ -137,13 +178,49 @@ TEST (ExternalXml, ReadsWhatThePluginWritesAsJuceDoes)
     }
 }
 
+// What the parser builds of a value and of the document's names is bounded by what it reads, not
+// by how the text writes it: a value written out by JUCE (a reference for every character beyond
+// ASCII) and the same value as plain text are read or refused alike.
+TEST (ExternalXml, BoundsValuesAsReadAndDistinctNames)
+{
+    const auto valueOf = [] (int characters)
+    { return juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa9"), characters); };
+    const auto atTheBound = static_cast<int> (solvane::maximumExternalXmlValueBytes / 2); // two bytes each
+    for (const auto characters : {atTheBound, atTheBound + 1})
+    {
+        juce::XmlElement element ("a");
+        element.setAttribute ("x", valueOf (characters));
+        const auto written = element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+        ASSERT_TRUE (written.contains ("&#233;"));
+        for (const auto& text : {written, "<a x=\"" + valueOf (characters) + "\"/>"})
+        {
+            SCOPED_TRACE (text.substring (0, 24) + " with " + juce::String (characters) + " characters");
+            const auto read = solvane::parseExternalXml (text);
+            EXPECT_EQ (read != nullptr, characters == atTheBound);
+            if (read != nullptr)
+            {
+                EXPECT_EQ (read->getStringAttribute ("x"), valueOf (characters));
+            }
+        }
+    }
+
+    const auto names = static_cast<int> (solvane::maximumExternalXmlNames);
+    EXPECT_NE (solvane::parseExternalXml ("<a" + distinctAttributes (names - 1) + "/>"), nullptr);
+    EXPECT_EQ (solvane::parseExternalXml ("<a" + distinctAttributes (names) + "/>"), nullptr);
+    EXPECT_EQ (solvane::parseExternalXml ("<a>" + juce::String::repeatedString ("<b/><c/>", names) + "<d" +
+                                          distinctAttributes (names) + "/></a>"),
+               nullptr);
+    EXPECT_NE (solvane::parseExternalXml ("<a>" + juce::String::repeatedString ("<b x=\"1\" y=\"2\"/>", 10 * names) + "</a>"),
+               nullptr);
+}
+
 class ExternalInput : public PresetLibraryTest
 {
 };
 
-TEST_F (ExternalInput, HostileStateBlocksChangeNothing)
+TEST_F (ExternalInput, HostileStateBlocksChangeNothingUnlessRead)
 {
-    for (const auto& [what, text] : hostileTexts ("SolvaneOrvinXParameters"))
+    for (const auto& [what, text, read] : hostileTexts ("SolvaneOrvinXParameters"))
     {
         SCOPED_TRACE (what);
         const auto block = blockAroundBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
@@ -151,28 +228,34 @@ TEST_F (ExternalInput, HostileStateBlocksChangeNothing)
         processor.loadFactoryPreset (3);
         const Snapshot before (processor);
         onSmallStack ([&] { processor.setStateInformation (block.getData(), (int)block.getSize()); });
-        EXPECT_TRUE (Snapshot (processor) == before);
+        if (read)
+            EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
+        else
+            EXPECT_TRUE (Snapshot (processor) == before);
     }
 }
 
-TEST_F (ExternalInput, HostilePresetFilesAreNeitherListedNorOpened)
+TEST_F (ExternalInput, HostilePresetFilesAreNeitherListedNorOpenedUnlessRead)
 {
     writePresetFile ("Valid.tkpreset", record ("Valid", "Pads"));
     const auto hostile = presetFolder().getChildFile ("Hostile.tkpreset");
-    for (const auto& [what, text] : hostileTexts ("SolvaneOrvinXPreset"))
+    for (const auto& [what, text, read] : hostileTexts ("SolvaneOrvinXPreset"))
     {
         SCOPED_TRACE (what);
         ASSERT_TRUE (hostile.replaceWithText (text));
         onSmallStack (
-            [&]
+            [&, read = read]
             {
                 Processor processor;
                 const auto listed = processor.getFactoryPresetNames ("User");
-                EXPECT_EQ (listed, juce::StringArray ("Valid"));
+                EXPECT_EQ (listed, read ? juce::StringArray ("Hostile", "Valid") : juce::StringArray ("Valid"));
 
                 const Snapshot before (processor);
-                EXPECT_FALSE (processor.loadUserPresetFromFile (hostile));
-                EXPECT_TRUE (Snapshot (processor) == before);
+                EXPECT_EQ (processor.loadUserPresetFromFile (hostile), read);
+                if (read)
+                    EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
+                else
+                    EXPECT_TRUE (Snapshot (processor) == before);
                 EXPECT_EQ (processor.getFactoryPresetNames ("User"), listed);
             });
     }
