@@ -74,6 +74,7 @@ const std::vector<std::pair<const char*, std::function<juce::String()>>> texts{
     {"closeTags/closed", [] { return presetSized (root, "<b></b>", rootEnd); }},
     {"closeTags/unclosedInsideTheRoot", [] { return presetSized (juce::String::repeatedString ("<a>", 64) + "</a", " ", ""); }},
     {"quotes/closed", [] { return presetSized (root, "<b x=\"1\" y='2'/>", rootEnd); }},
+    {"quotes/oneLongValue", [] { return presetSized ("<SolvaneOrvinXPreset name=\"", "a", "\"/>"); }},
     {"quotes/unclosed", [] { return presetSized ("<SolvaneOrvinXPreset name=\"", "a", ""); }},
     {"names/distinctDescending", [] { return descendingNames (presetSizedBytes); }},
 };

@@ -267,15 +267,17 @@ private:
     }
 
     // An attribute's value, in quotes. The parser grows the value by exactly what each reference
-    // or stretch of text adds, copying all of it each time, so a long value is refused.
+    // or stretch of text between them adds, copying all of it each time, so a long value with
+    // references is refused; one without is read in one piece.
     void readQuotedText()
     {
         const auto quote = readNextChar();
         size_t valueBytes = 0;
+        bool holdsReference = false;
         const auto add = [&] (size_t bytes)
         {
             valueBytes += bytes;
-            if (valueBytes > solvane::maximumExternalXmlValueBytes)
+            if (holdsReference && valueBytes > solvane::maximumExternalXmlValueBytes)
                 refused = true;
         };
 
@@ -288,6 +290,7 @@ private:
 
             if (c == '&')
             {
+                holdsReference = true;
                 add (readReference());
                 continue;
             }

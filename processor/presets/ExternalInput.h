@@ -43,8 +43,8 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 //    header without "?>", a named reference without ";", or a closing tag without ">" inside
 //    the root element. From there the parser reads on and searches the rest of the text again,
 //    once for each such start or each enclosing element;
-//  - an attribute value would be longer than maximumExternalXmlValueBytes once its references
-//    are read. The parser copies the whole value again for each reference it adds;
+//  - an attribute value that holds a reference would be longer than maximumExternalXmlValueBytes
+//    once read. The parser copies the whole value again for each reference it adds;
 //  - it uses more than maximumExternalXmlNames different element and attribute names. JUCE
 //    keeps every name in one sorted pool, and each new name moves those after it along.
 // Every other search ahead finds its end and is passed over; it reads that stretch of text at

@@ -178,29 +178,40 @@ TEST (ExternalXml, ReadsWhatThePluginWritesAsJuceDoes)
     }
 }
 
-// What the parser builds of a value and of the document's names is bounded by what it reads, not
-// by how the text writes it: a value written out by JUCE (a reference for every character beyond
-// ASCII) and the same value as plain text are read or refused alike.
-TEST (ExternalXml, BoundsValuesAsReadAndDistinctNames)
+// A value with references is bounded by the length it reads to, not by how the text writes it (a
+// reference for every character beyond ASCII, as JUCE writes it, is longer than the character);
+// a value without one is read whatever its length. The document's names are bounded too.
+TEST (ExternalXml, BoundsValuesWithReferencesAsReadAndDistinctNames)
 {
     const auto valueOf = [] (int characters)
     { return juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa9"), characters); };
-    const auto atTheBound = static_cast<int> (solvane::maximumExternalXmlValueBytes / 2); // two bytes each
-    for (const auto characters : {atTheBound, atTheBound + 1})
+    const auto writtenOut = [] (const juce::String& value)
     {
         juce::XmlElement element ("a");
-        element.setAttribute ("x", valueOf (characters));
-        const auto written = element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
-        ASSERT_TRUE (written.contains ("&#233;"));
-        for (const auto& text : {written, "<a x=\"" + valueOf (characters) + "\"/>"})
+        element.setAttribute ("x", value);
+        return element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+    };
+    const auto atTheBound = static_cast<int> (solvane::maximumExternalXmlValueBytes / 2); // two bytes each
+    const auto plainStretch = juce::String::repeatedString ("a", atTheBound * 2);
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        juce::String value; // empty where the text is refused
+    } cases[]{
+        {"references at the bound", writtenOut (valueOf (atTheBound)), valueOf (atTheBound)},
+        {"references beyond it", writtenOut (valueOf (atTheBound + 1)), {}},
+        {"plain text at the bound and one reference", "<a x=\"" + plainStretch + "&amp;\"/>", {}},
+        {"plain text beyond it", "<a x=\"" + valueOf (8 * atTheBound) + "\"/>", valueOf (8 * atTheBound)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto read = solvane::parseExternalXml (c.text);
+        EXPECT_EQ (read != nullptr, c.value.isNotEmpty());
+        if (read != nullptr)
         {
-            SCOPED_TRACE (text.substring (0, 24) + " with " + juce::String (characters) + " characters");
-            const auto read = solvane::parseExternalXml (text);
-            EXPECT_EQ (read != nullptr, characters == atTheBound);
-            if (read != nullptr)
-            {
-                EXPECT_EQ (read->getStringAttribute ("x"), valueOf (characters));
-            }
+            EXPECT_EQ (read->getStringAttribute ("x"), c.value);
         }
     }
 
