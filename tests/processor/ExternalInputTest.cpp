@@ -215,11 +215,12 @@ TEST (ExternalXml, BoundsValuesWithReferencesAsReadAndDistinctNames)
         }
     }
 
+    // Element names count with attribute names: "a" and 4,095 others make the bound.
     const auto names = static_cast<int> (solvane::maximumExternalXmlNames);
     EXPECT_NE (solvane::parseExternalXml ("<a" + distinctAttributes (names - 1) + "/>"), nullptr);
     EXPECT_EQ (solvane::parseExternalXml ("<a" + distinctAttributes (names) + "/>"), nullptr);
     EXPECT_EQ (solvane::parseExternalXml ("<a>" + juce::String::repeatedString ("<b/><c/>", names) + "<d" +
-                                          distinctAttributes (names) + "/></a>"),
+                                          distinctAttributes (names - 1) + "/></a>"),
                nullptr);
     EXPECT_NE (solvane::parseExternalXml ("<a>" + juce::String::repeatedString ("<b x=\"1\" y=\"2\"/>", 10 * names) + "</a>"),
                nullptr);
