@@ -86,11 +86,13 @@ public:
                     if (input == turnStart)
                         return -1;
                     break;
-                case Child::end:
-                    // Every enclosing element would search the rest of the text for the end of
-                    // that closing tag again.
-                    if (closingTagUnended && depth > 1)
+                case Child::unendedClosingTag:
+                    // Every enclosing element would search the rest of the text for its end again.
+                    if (depth > 1)
                         return -1;
+                    --depth;
+                    break;
+                case Child::end:
                     --depth;
                     break;
                 case Child::element:
@@ -125,7 +127,8 @@ private:
     {
         nothing,
         element,
-        end
+        end,
+        unendedClosingTag
     };
 
     juce_wchar readNextChar() noexcept
@@ -386,10 +389,9 @@ private:
             if (input[1] == '/')
             {
                 const auto close = input.indexOf ((juce_wchar)'>');
-                if (close >= 0)
-                    input += close + 1;
-                else
-                    closingTagUnended = true;
+                if (close < 0)
+                    return Child::unendedClosingTag;
+                input += close + 1;
                 return Child::end;
             }
             if (input[1] == '!' && startsWith (input + 2, "[CDATA["))
@@ -448,7 +450,6 @@ private:
     const int limit;
     bool outOfData = false;
     bool refused = false;
-    bool closingTagUnended = false;
     std::unordered_set<std::string_view> names;
 };
 } // namespace
