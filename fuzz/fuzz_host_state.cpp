@@ -19,11 +19,11 @@ using namespace fuzzsupport;
 namespace
 {
 // What the processor accepts: a block as copyXmlToBinary writes it (a header and valid
-// UTF-8 text) whose XML, as the reader of outside XML lets it through, has its parameter state
-// as the root element.
+// UTF-8 text), no larger than any outside input, whose XML, as the reader of outside XML lets it
+// through, has its parameter state as the root element.
 bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t* data, int size)
 {
-    if (size <= 8 || juce::ByteOrder::littleEndianInt (data) != 0x21324356)
+    if (size <= 8 || size > solvane::maximumExternalInputBytes || juce::ByteOrder::littleEndianInt (data) != 0x21324356)
         return false;
     const auto length = std::min (size - 8, static_cast<int> (juce::ByteOrder::littleEndianInt (data + 4)));
     const auto* text = reinterpret_cast<const char*> (data + 8);

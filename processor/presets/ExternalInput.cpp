@@ -1,10 +1,15 @@
 #include "ExternalInput.h"
+#include "ExternalTextHash.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 namespace
 {
@@ -53,7 +58,12 @@ bool holdsDeclarationOrMarkupReference (Text p)
 class NestingScan
 {
 public:
-    NestingScan (Text textToScan, int maximumDepth) : input (textToScan), limit (maximumDepth) {}
+    NestingScan (Text textToScan, int maximumDepth) : textStart (textToScan), input (textToScan), limit (maximumDepth) {}
+
+    // Where the text repeats an attribute of an element, as byte offsets from its start: from the
+    // repeat's name to its value's end.
+    using ByteRange = std::pair<size_t, size_t>;
+    std::vector<ByteRange> takeRepeatedAttributes() noexcept { return std::move (repeatedAttributes); }
 
     int run()
     {
@@ -269,31 +279,43 @@ private:
         return nameBytes; // an unknown entity reads as its name
     }
 
+    struct QuotedValue
+    {
+        Text end{nullptr}; // where the value read ends, before its closing quote
+        bool holdsReference = false;
+        bool ended = false; // by its closing quote, not by the end of the text
+    };
+
     // An attribute's value, in quotes. The parser grows the value by exactly what each reference
     // or stretch of text between them adds, copying all of it each time, so a long value with
     // references is refused; one without is read in one piece.
-    void readQuotedText()
+    QuotedValue readQuotedText()
     {
         const auto quote = readNextChar();
         size_t valueBytes = 0;
-        bool holdsReference = false;
+        QuotedValue value;
         const auto add = [&] (size_t bytes)
         {
             valueBytes += bytes;
-            if (holdsReference && valueBytes > solvane::maximumExternalXmlValueBytes)
+            if (value.holdsReference && valueBytes > solvane::maximumExternalXmlValueBytes)
                 refused = true;
+        };
+        const auto endBeforeQuote = [&]
+        {
+            value.end = input;
+            value.ended = true;
+            ++input;
+            return value;
         };
 
         while (!outOfData && !refused)
         {
-            const auto c = readNextChar();
-            if (c == quote)
-                return;
-            --input;
+            if (*input == quote)
+                return endBeforeQuote();
 
-            if (c == '&')
+            if (*input == '&')
             {
-                holdsReference = true;
+                value.holdsReference = true;
                 add (readReference());
                 continue;
             }
@@ -304,8 +326,7 @@ private:
                 if (character == quote)
                 {
                     add (bytesBetween (stretchStart, input));
-                    ++input;
-                    return;
+                    return endBeforeQuote();
                 }
                 if (character == '&')
                 {
@@ -320,6 +341,63 @@ private:
                 ++input;
             }
         }
+        value.end = input;
+        return value;
+    }
+
+    // The name under which JUCE's tree (juce::ValueTree::fromXml) holds an attribute. It decodes
+    // the value of one named "base64:..." that holds a '.' into a block, allocated first at the
+    // size written before the '.', and holds it under the rest of the name. A value that declares
+    // more bytes than follow the '.' is refused; so is one that holds a reference, which JUCE
+    // never writes there, rather than worked out as the parser would read it.
+    std::string_view treeNameOf (Text nameStart, Text nameEnd, Text valueStart, const QuotedValue& value)
+    {
+        constexpr std::string_view decodedPrefix ("base64:");
+        const std::string_view name (nameStart.getAddress(), bytesBetween (nameStart, nameEnd));
+        if (name.substr (0, decodedPrefix.size()) != decodedPrefix)
+            return name;
+        if (value.holdsReference)
+        {
+            refused = true;
+            return name;
+        }
+        // A value the text's end cuts off reads as nothing, which holds no '.'.
+        const std::string_view text (valueStart.getAddress(), value.ended ? bytesBetween (valueStart, value.end) : 0);
+        const auto dot = text.find ('.');
+        if (dot == std::string_view::npos)
+            return name;
+
+        const auto declared = juce::String (valueStart, Text (valueStart.getAddress() + dot)).getIntValue();
+        if (declared < 0 || static_cast<size_t> (declared) > text.size() - dot - 1)
+            refused = true;
+        return name.substr (decodedPrefix.size());
+    }
+
+    // The parser keeps every attribute it reads; the reader leaves out each one whose name, as
+    // the tree holds it, came before in the same element.
+    void noteRepeatedAttributes()
+    {
+        constexpr size_t comparedInPairs = 16;
+        const auto leaveOut = [this] (const Attribute& attribute)
+        { repeatedAttributes.emplace_back (bytesBetween (textStart, attribute.start), bytesBetween (textStart, attribute.end)); };
+
+        if (attributes.size() <= comparedInPairs)
+        {
+            for (size_t i = 1; i < attributes.size(); ++i)
+                for (size_t j = 0; j < i; ++j)
+                    if (attributes[j].treeName == attributes[i].treeName)
+                    {
+                        leaveOut (attributes[i]);
+                        break;
+                    }
+            return;
+        }
+
+        std::unordered_set<std::string_view, solvane::ExternalTextHash> seen;
+        seen.reserve (attributes.size());
+        for (const auto& attribute : attributes)
+            if (!seen.insert (attribute.treeName).second)
+                leaveOut (attribute);
     }
 
     // An element's start tag, up to where the parser would read its children.
@@ -341,6 +419,15 @@ private:
         noteName (input, nameEnd);
         input = nameEnd;
 
+        attributes.clear();
+        const auto element = readAttributes();
+        if (!refused)
+            noteRepeatedAttributes();
+        return element;
+    }
+
+    Element readAttributes()
+    {
         for (;;)
         {
             skipWhiteSpace();
@@ -360,6 +447,7 @@ private:
             if (!isNameCharacter (c))
                 return Element::closed;
 
+            const auto attributeStart = input;
             const auto attributeNameEnd = endOfName (input);
             noteName (input, attributeNameEnd);
             input = attributeNameEnd;
@@ -369,9 +457,14 @@ private:
             skipWhiteSpace();
             if (refused || (*input != '"' && *input != '\''))
                 return Element::closed;
-            readQuotedText();
+            const auto valueStart = input + 1;
+            const auto value = readQuotedText();
+            const auto treeName = treeNameOf (attributeStart, attributeNameEnd, valueStart, value);
             if (refused)
                 return Element::closed;
+            // An unended value makes the parser give nothing at all, so it stays as it is.
+            if (value.ended)
+                attributes.push_back ({treeName, attributeStart, input});
         }
     }
 
@@ -446,16 +539,57 @@ private:
         }
     }
 
+    struct Attribute
+    {
+        std::string_view treeName;
+        Text start, end; // from its name to just past its closing quote
+    };
+
+    const Text textStart;
     Text input;
     const int limit;
     bool outOfData = false;
     bool refused = false;
-    std::unordered_set<std::string_view> names;
+    std::unordered_set<std::string_view, solvane::ExternalTextHash> names;
+    std::vector<Attribute> attributes; // of the start tag being read
+    std::vector<ByteRange> repeatedAttributes;
 };
+
+// How deep the parser nests the text (-1 where it is refused), and where it repeats attributes.
+int scanExternalXml (const juce::String& text, int limit, std::vector<NestingScan::ByteRange>& repeatedAttributes)
+{
+    // The bytes as they are: juce::String counts those of text that is not valid UTF-8 by
+    // decoding it, and stops short.
+    const auto bytes = std::strlen (text.toRawUTF8());
+    if (bytes > static_cast<size_t> (solvane::maximumExternalInputBytes) ||
+        !juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), static_cast<int> (bytes)))
+        return -1;
+    if (holdsDeclarationOrMarkupReference (text.getCharPointer()))
+        return -1;
+
+    NestingScan scan (text.getCharPointer(), limit);
+    const auto nesting = scan.run();
+    repeatedAttributes = scan.takeRepeatedAttributes();
+    return nesting;
+}
+
+// The text with the given stretches turned into spaces, which the parser passes over.
+juce::String blankedOut (const juce::String& text, const std::vector<NestingScan::ByteRange>& stretches)
+{
+    std::string bytes (text.toRawUTF8());
+    for (const auto& [first, last] : stretches)
+        std::fill (bytes.begin() + static_cast<std::ptrdiff_t> (first), bytes.begin() + static_cast<std::ptrdiff_t> (last), ' ');
+    return juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
+}
 } // namespace
 
 namespace solvane
 {
+juce::String cutExternalName (const juce::String& name)
+{
+    return name.substring (0, maximumExternalNameCharacters);
+}
+
 std::optional<juce::String> readBoundedTextFile (const juce::File& file)
 {
     std::error_code error;
@@ -464,7 +598,7 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
         return std::nullopt;
 
     const auto size = std::filesystem::file_size (path, error);
-    if (error || size > static_cast<std::uintmax_t> (maximumExternalFileBytes))
+    if (error || size > static_cast<std::uintmax_t> (maximumExternalInputBytes))
         return std::nullopt;
 
     juce::FileInputStream stream (file);
@@ -473,7 +607,7 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
 
     // The file may have grown since its size was read.
     juce::MemoryBlock bytes;
-    if (stream.readIntoMemoryBlock (bytes, maximumExternalFileBytes + 1) > static_cast<size_t> (maximumExternalFileBytes))
+    if (stream.readIntoMemoryBlock (bytes, maximumExternalInputBytes + 1) > static_cast<size_t> (maximumExternalInputBytes))
         return std::nullopt;
 
     return juce::String::createStringFromData (bytes.getData(), static_cast<int> (bytes.getSize()));
@@ -481,22 +615,27 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
 
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text)
 {
-    if (detail::externalXmlNesting (text, maximumExternalXmlNesting) < 0)
+    std::vector<NestingScan::ByteRange> repeatedAttributes;
+    if (scanExternalXml (text, maximumExternalXmlNesting, repeatedAttributes) < 0)
         return {};
 
     // Parsed from memory: the parser then has no file to resolve references against.
-    juce::XmlDocument document (text);
+    juce::XmlDocument document (repeatedAttributes.empty() ? text : blankedOut (text, repeatedAttributes));
     document.setInputSource (nullptr);
     return document.getDocumentElement();
+}
+
+ScopedExternalNames::~ScopedExternalNames()
+{
+    juce::StringPool::getGlobalPool().garbageCollect();
 }
 
 namespace detail
 {
 int externalXmlNesting (const juce::String& text, int limit)
 {
-    if (holdsDeclarationOrMarkupReference (text.getCharPointer()))
-        return -1;
-    return NestingScan (text.getCharPointer(), limit).run();
+    std::vector<NestingScan::ByteRange> repeatedAttributes;
+    return scanExternalXml (text, limit, repeatedAttributes);
 }
 } // namespace detail
 } // namespace solvane

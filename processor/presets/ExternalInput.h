@@ -9,11 +9,24 @@
 // What the plug-in reads from outside: a host's state block, preset files and the favourites
 // file. Each comes in through these readers, which refuse what could hang the plug-in, exhaust
 // its memory or overflow its stack before JUCE builds anything from it.
+//
+// What holds for the whole path, from the bytes to the plug-in:
+//  - no input is larger than maximumExternalInputBytes: a larger state block or file is refused
+//    (a file is then read as no file), so every cost below is bounded by that size;
+//  - the reader of outside XML, and JUCE's parse of what it lets through, take time in
+//    proportion to the text (parseExternalXml), and the element it gives holds nothing that
+//    JUCE's tree (juce::ValueTree::fromXml) turns into more than the text's size;
+//  - past the parser, each reader takes time in proportion to what it reads: the state restore,
+//    the scan of the preset folder and the favourites file each say how beside their code;
+//  - the names the readers made JUCE pool for the process leave the pool once no tree holds them
+//    (ScopedExternalNames), so reading one more text costs what the first did;
+//  - a preset's name and category from outside are cut to maximumExternalNameCharacters when
+//    they are taken in, so everything the plug-in writes reads back within these bounds.
 namespace solvane
 {
-// A preset tree or the favourites list is a few tens of kilobytes; anything far larger is
-// not one of ours.
-constexpr juce::int64 maximumExternalFileBytes = 4 * 1024 * 1024;
+// A preset tree, a state block or the favourites list is a few tens of kilobytes; anything far
+// larger is not one of ours.
+constexpr juce::int64 maximumExternalInputBytes = 4 * 1024 * 1024;
 
 // Far above the two levels of the plug-in's own documents (a state's parameters, a preset).
 constexpr int maximumExternalXmlNesting = 64;
@@ -25,12 +38,23 @@ constexpr size_t maximumExternalXmlValueBytes = 16 * 1024;
 // a state's parameters).
 constexpr size_t maximumExternalXmlNames = 4096;
 
-// The text of a regular file of at most maximumExternalFileBytes, read without following
+// Longer than any name typed for a sound, and short enough that its longest written form (a
+// reference for each character, four bytes each once read) takes half the value bound at most.
+constexpr int maximumExternalNameCharacters = 1024;
+static_assert (4 * static_cast<size_t> (maximumExternalNameCharacters) <= maximumExternalXmlValueBytes / 2);
+
+// A preset name or category from outside as the plug-in takes it in: at most
+// maximumExternalNameCharacters characters.
+juce::String cutExternalName (const juce::String& name);
+
+// The text of a regular file of at most maximumExternalInputBytes, read without following
 // what it names; devices, pipes, folders, missing and oversized files give nothing.
 std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 
 // The XML element that JUCE's parser makes of the text, or nothing when the text is refused
 // first, by a scan that follows the parser without recursion:
+//  - it is longer than maximumExternalInputBytes, or not valid UTF-8 (the parser and the scan
+//    would step past its end);
 //  - it declares a document type or anything else ("<!DOCTYPE", "<!ENTITY" ...), so no entity
 //    is ever expanded, however small the text;
 //  - the parser would nest elements deeper than maximumExternalXmlNesting, which its recursion
@@ -46,12 +70,32 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 //  - an attribute value that holds a reference would be longer than maximumExternalXmlValueBytes
 //    once read. The parser copies the whole value again for each reference it adds;
 //  - it uses more than maximumExternalXmlNames different element and attribute names. JUCE
-//    keeps every name in one sorted pool, and each new name moves those after it along.
+//    keeps every name in one sorted pool, and each new name moves those after it along;
+//  - an attribute named "base64:..." holds a reference, or declares more bytes before its '.'
+//    than follow it. JUCE's tree decodes such a value into a block of the size it declares,
+//    whatever that is.
 // Every other search ahead finds its end and is passed over; it reads that stretch of text at
 // most twice (the parser reads again the comments before text). So the scan, and the parse of
 // what it lets through, take time in proportion to the length of the text.
-// The plug-in never writes any of these, so nothing it saved is refused.
+// An element that repeats an attribute keeps the first, which is the one every reader of the
+// element or of its tree reads; JUCE's tree counts a "base64:" attribute it decodes under the
+// name that follows the prefix. The repeats are left out of the text before the parser reads
+// it, so no element or tree ever holds a name twice, and nothing past the reader pays for them.
+// The plug-in never writes any of these, so nothing it saved is refused or changed.
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text);
+
+// Held by a reader of outside text while it reads and builds from it. JUCE pools every element
+// and attribute name for the whole process, placing each new one by moving those after it, and
+// drops unused names only now and then: when this goes, the names no tree holds any more leave
+// the pool, so the pool holds what is alive, not every name every text ever brought.
+class ScopedExternalNames
+{
+public:
+    ScopedExternalNames() = default;
+    ~ScopedExternalNames();
+    ScopedExternalNames (const ScopedExternalNames&) = delete;
+    ScopedExternalNames& operator= (const ScopedExternalNames&) = delete;
+};
 
 namespace detail
 {

@@ -1,11 +1,12 @@
 #include "ExternalInput.h"
+#include "ExternalTextHash.h"
 #include "PluginProcessor.h"
 #include "PresetFields.h"
 
+#include <array>
 #include <cmath>
 #include <memory>
-#include <set>
-#include <utility>
+#include <unordered_map>
 #include <vector>
 
 namespace
@@ -31,24 +32,50 @@ constexpr int slotCount = SolvaneOrvinXPresetData::matrixSlotCount;
 // Bounds a stored target before it becomes an int; the migration clamps to the table anyway.
 constexpr float storedTargetLimit = 1.0e6f;
 
-juce::ValueTree parameterChild (const juce::ValueTree& state, const juce::String& parameterID)
+// The first child of each parameter the restore looks at itself (the source switches, the slots'
+// switches and targets, the output level), as state.getChildWithProperty finds it, found for all
+// of them in one pass over the children rather than in a pass each.
+class ParameterChildren
 {
-    return state.getChildWithProperty (parameterIdProperty, parameterID);
-}
+public:
+    explicit ParameterChildren (const juce::ValueTree& state)
+    {
+        for (const auto* id : modulationSourceSwitches)
+            firstChildren.emplace (id, juce::ValueTree());
+        for (int slot = 1; slot <= slotCount; ++slot)
+            for (const auto* property : {"Enabled", "Target"})
+                firstChildren.emplace (solvane::makeMatrixParameterID (slot, property), juce::ValueTree());
+        firstChildren.emplace ("output", juce::ValueTree());
 
-bool hasParameterChild (const juce::ValueTree& state, const juce::String& parameterID)
-{
-    return parameterChild (state, parameterID).isValid();
-}
+        for (const auto& child : state)
+        {
+            const auto& id = child.getProperty (parameterIdProperty);
+            if (!id.isString())
+                continue;
+            if (const auto found = firstChildren.find (id.toString()); found != firstChildren.end() && !found->second.isValid())
+                found->second = child;
+        }
+    }
+
+    juce::ValueTree operator[] (const juce::String& parameterID) const
+    {
+        const auto found = firstChildren.find (parameterID);
+        jassert (found != firstChildren.end());
+        return found != firstChildren.end() ? found->second : juce::ValueTree();
+    }
+
+private:
+    std::unordered_map<juce::String, juce::ValueTree, solvane::ExternalTextHash> firstChildren;
+};
 
 // Renumbers the twelve stored targets; returns which slots pointed at the retired row.
-std::array<bool, slotCount> migrateMatrixTargets (juce::ValueTree& state)
+std::array<bool, slotCount> migrateMatrixTargets (juce::ValueTree& state, const ParameterChildren& children)
 {
     std::array<bool, slotCount> pointedAtRetiredRow{};
 
     for (int slot = 0; slot < slotCount; ++slot)
     {
-        auto child = parameterChild (state, solvane::makeMatrixParameterID (slot + 1, "Target"));
+        auto child = children[solvane::makeMatrixParameterID (slot + 1, "Target")];
         if (!child.isValid())
             continue;
 
@@ -65,9 +92,9 @@ std::array<bool, slotCount> migrateMatrixTargets (juce::ValueTree& state)
     return pointedAtRetiredRow;
 }
 
-void migrateOutputLevel (juce::ValueTree& state)
+void migrateOutputLevel (juce::ValueTree& state, const ParameterChildren& children)
 {
-    if (auto child = parameterChild (state, "output"); child.isValid())
+    if (auto child = children["output"]; child.isValid())
     {
         const auto stored = (float)(double)child.getProperty (parameterValueProperty, solvane::missingOutputLevel);
         if (std::isfinite (stored))
@@ -93,48 +120,39 @@ void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTr
 }
 
 // The XML element of a block written by copyXmlToBinary, read as getXmlFromBinary does but
-// through the reader of outside text. JUCE's parser can run past the end of text that is not
-// valid UTF-8 (a multi-byte lead byte skips the terminator), and the plug-in never writes such
-// text, so a block holding it is refused before parsing.
+// through the reader of outside text; a block larger than any input the plug-in reads is refused.
 std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
 {
     constexpr juce::uint32 xmlBlockMagic = 0x21324356;
     constexpr int headerBytes = 8;
-    if (data == nullptr || sizeInBytes <= headerBytes || juce::ByteOrder::littleEndianInt (data) != xmlBlockMagic)
+    if (data == nullptr || sizeInBytes <= headerBytes || sizeInBytes > solvane::maximumExternalInputBytes ||
+        juce::ByteOrder::littleEndianInt (data) != xmlBlockMagic)
         return {};
 
     const auto textBytes =
         juce::jmin (sizeInBytes - headerBytes, (int)juce::ByteOrder::littleEndianInt (juce::addBytesToPointer (data, 4)));
-    const auto* text = static_cast<const char*> (data) + headerBytes;
-    if (textBytes <= 0 || !juce::CharPointer_UTF8::isValidString (text, textBytes))
+    if (textBytes <= 0)
         return {};
 
-    return solvane::parseExternalXml (juce::String::fromUTF8 (text, textBytes));
+    // The bytes as they are; the reader refuses them unless they are valid UTF-8.
+    const auto* text = static_cast<const char*> (data) + headerBytes;
+    return solvane::parseExternalXml (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + textBytes)));
 }
 
-// A damaged block may repeat an attribute. Reading takes the first; the tree would still
-// hold both and a later save write the last, so a host's next save would change the sound.
-// Keeps only the first of each name, throughout the tree.
-void keepFirstOfRepeatedProperties (juce::ValueTree tree)
+// A damaged block may embed more than one sound; none may stay in the parameter state, where
+// the next save would put it ahead of the sound it appends. The children are taken out and the
+// others put back in one pass: removing each sound where it stands would move every child after
+// it, once per sound.
+void removeEmbeddedSounds (juce::ValueTree& state)
 {
-    std::set<const void*> seen; // identifiers are pooled: one address per name
-    std::vector<std::pair<juce::Identifier, juce::var>> firsts;
-    for (int i = 0; i < tree.getNumProperties(); ++i)
-    {
-        const auto name = tree.getPropertyName (i);
-        if (seen.insert (name.getCharPointer().getAddress()).second)
-            firsts.emplace_back (name, tree.getProperty (name));
-    }
-
-    if (firsts.size() < (size_t)tree.getNumProperties())
-    {
-        tree.removeAllProperties (nullptr);
-        for (const auto& [name, value] : firsts)
-            tree.setProperty (name, value, nullptr);
-    }
-
-    for (auto child : tree)
-        keepFirstOfRepeatedProperties (child);
+    std::vector<juce::ValueTree> children;
+    children.reserve ((size_t)state.getNumChildren());
+    for (const auto& child : state)
+        children.push_back (child);
+    state.removeAllChildren (nullptr);
+    for (const auto& child : children)
+        if (!child.hasType (embeddedPresetType))
+            state.appendChild (child, nullptr);
 }
 
 void setPlainValueNotifyingHost (juce::AudioProcessorValueTreeState& parameters, const juce::String& parameterID, float value)
@@ -180,16 +198,22 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
         copyXmlToBinary (*xml, destData);
 }
 
+// A restore takes time in proportion to the block, which is no larger than any outside input: the
+// reader of outside text parses it, the tree is built once, the embedded sounds leave it in one
+// pass, the migrations find all their parameters in one pass over the children, and the parameter
+// state takes the tree in one pass. The reader keeps only the first of a repeated attribute: it
+// is the one a restore reads, and a tree holding both would be saved with the last.
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const auto xml = readStateXml (data, sizeInBytes);
+    const solvane::ScopedExternalNames names;
+    auto xml = readStateXml (data, sizeInBytes);
     if (xml == nullptr || !xml->hasTagName (apvts.state.getType().toString()))
         return;
 
     auto state = juce::ValueTree::fromXml (*xml);
+    xml.reset();
     if (!state.isValid())
         return;
-    keepFirstOfRepeatedProperties (state);
 
     auto index = (int)state.getProperty (presetIndexProperty, -1);
     const auto isFactory = (bool)state.getProperty (presetIsFactoryProperty, false);
@@ -214,30 +238,26 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
     }
     else
     {
-        name = state.getProperty (presetNameProperty, name).toString();
-        category = state.getProperty (presetCategoryProperty, category).toString();
+        name = solvane::cutExternalName (state.getProperty (presetNameProperty, name).toString());
+        category = solvane::cutExternalName (state.getProperty (presetCategoryProperty, category).toString());
     }
+    removeEmbeddedSounds (state);
 
-    // A damaged block may embed more than one; none may stay in the parameter state, where
-    // the next save would put it ahead of the sound it appends.
-    for (auto i = state.getNumChildren(); --i >= 0;)
-        if (state.getChild (i).hasType (embeddedPresetType))
-            state.removeChild (i, nullptr);
-
+    const ParameterChildren children (state);
     std::array<bool, slotCount> pointedAtRetiredRow{};
     if ((int)state.getProperty (matrixTargetSchemaProperty, 1) < solvane::matrixTargetSchemaVersion)
-        pointedAtRetiredRow = migrateMatrixTargets (state);
+        pointedAtRetiredRow = migrateMatrixTargets (state, children);
 
     if (stateVersion < solvane::presetStateVersion)
-        migrateOutputLevel (state);
+        migrateOutputLevel (state, children);
 
     std::array<bool, modulationSourceSwitches.size()> sourceSwitchMissing{};
     for (size_t i = 0; i < modulationSourceSwitches.size(); ++i)
-        sourceSwitchMissing[i] = !hasParameterChild (state, modulationSourceSwitches[i]);
+        sourceSwitchMissing[i] = !children[modulationSourceSwitches[i]].isValid();
 
     std::array<bool, slotCount> slotSwitchMissing{};
     for (int slot = 0; slot < slotCount; ++slot)
-        slotSwitchMissing[(size_t)slot] = !hasParameterChild (state, solvane::makeMatrixParameterID (slot + 1, "Enabled"));
+        slotSwitchMissing[(size_t)slot] = !children[solvane::makeMatrixParameterID (slot + 1, "Enabled")].isValid();
 
     replaceNonFiniteValues (state, apvts);
     apvts.replaceState (state);

@@ -23,8 +23,11 @@ juce::File SolvaneOrvinXAudioProcessor::getUserPresetDirectory() const
     return folder;
 }
 
+// One file costs time in proportion to its size, and leaves nothing behind in JUCE's pool of
+// names: a scan of the folder costs the sum of its files.
 std::optional<SolvaneOrvinXAudioProcessor::PresetData> SolvaneOrvinXAudioProcessor::readUserPresetFile (const juce::File& file) const
 {
+    const solvane::ScopedExternalNames names;
     const auto text = solvane::readBoundedTextFile (file);
     if (! text.has_value())
         return std::nullopt;
@@ -84,8 +87,8 @@ bool SolvaneOrvinXAudioProcessor::saveCurrentPresetToFile (const juce::File& fil
                                                           const juce::String& category)
 {
     auto preset = captureCurrentPresetData();
-    preset.name = name.trim().isEmpty() ? juce::String ("Solvane User Preset") : name.trim();
-    preset.category = category.trim().isEmpty() ? juce::String ("User") : category.trim();
+    preset.name = name.trim().isEmpty() ? juce::String ("Solvane User Preset") : solvane::cutExternalName (name.trim());
+    preset.category = category.trim().isEmpty() ? juce::String ("User") : solvane::cutExternalName (category.trim());
 
     const auto target = file.hasFileExtension (presetExtension) ? file : file.withFileExtension (presetExtension);
     target.getParentDirectory().createDirectory();

@@ -1,6 +1,9 @@
+#include "ExternalInput.h"
 #include "ModulationTargets.h"
 #include "PluginProcessor.h"
 #include "PresetFields.h"
+
+#include <array>
 
 namespace
 {
@@ -22,11 +25,30 @@ template <typename Function> void forEachFieldIn (PresetFieldGroup group, Functi
             function (field);
 }
 
-const PresetFieldDescriptor& matrixField (int slot, const char* property)
+struct MatrixSlotFields
 {
-    const auto* field = solvane::findPresetField (solvane::makeMatrixParameterID (slot + 1, property));
-    jassert (field != nullptr);
-    return *field;
+    const PresetFieldDescriptor *enabled, *source, *target, *amount;
+};
+
+// Found in the field table once: every preset read looks them up.
+const MatrixSlotFields& matrixSlotFields (int slot)
+{
+    static const auto fields = []
+    {
+        std::array<MatrixSlotFields, SolvaneOrvinXPresetData::matrixSlotCount> slots{};
+        for (int i = 0; i < (int)slots.size(); ++i)
+        {
+            const auto find = [i] (const char* property)
+            {
+                const auto* field = solvane::findPresetField (solvane::makeMatrixParameterID (i + 1, property));
+                jassert (field != nullptr);
+                return field;
+            };
+            slots[(size_t)i] = {find ("Enabled"), find ("Source"), find ("Target"), find ("Amount")};
+        }
+        return slots;
+    }();
+    return fields[(size_t)slot];
 }
 
 // A present key, else the older key, else nothing: the field keeps what it holds.
@@ -54,10 +76,11 @@ void readOutputLevel (const juce::ValueTree& tree, const PresetFieldDescriptor& 
 
 void readMatrixSlot (const juce::ValueTree& tree, int slot, int targetSchemaVersion, SolvaneOrvinXPresetData& preset)
 {
-    const auto& enabledField = matrixField (slot, "Enabled");
-    const auto& sourceField = matrixField (slot, "Source");
-    const auto& targetField = matrixField (slot, "Target");
-    const auto& amountField = matrixField (slot, "Amount");
+    const auto& fields = matrixSlotFields (slot);
+    const auto& enabledField = *fields.enabled;
+    const auto& sourceField = *fields.source;
+    const auto& targetField = *fields.target;
+    const auto& amountField = *fields.amount;
 
     auto& source = sourceField.choice.in (preset);
     auto& target = targetField.choice.in (preset);
@@ -111,9 +134,12 @@ SolvaneOrvinXAudioProcessor::PresetData SolvaneOrvinXAudioProcessor::presetFromV
 {
     PresetData preset;
 
+    // Every tree read comes from outside (a preset file, a state block), so its name and category
+    // are taken in cut to the length the plug-in keeps.
     if (tree.hasProperty (nameKey))
-        preset.name = tree.getProperty (nameKey).toString();
-    preset.category = tree.hasProperty (categoryKey) ? tree.getProperty (categoryKey).toString() : categoryWhenMissing;
+        preset.name = solvane::cutExternalName (tree.getProperty (nameKey).toString());
+    preset.category = tree.hasProperty (categoryKey) ? solvane::cutExternalName (tree.getProperty (categoryKey).toString())
+                                                     : categoryWhenMissing;
 
     const auto schemaVersion = (int)tree.getProperty (presetSchemaVersionKey, 1);
     const auto targetSchemaVersion = (int)tree.getProperty (matrixTargetSchemaVersionKey, 1);

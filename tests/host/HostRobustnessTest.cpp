@@ -326,14 +326,19 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
     deliver (juce::MemoryBlock (text.toRawUTF8(), text.getNumBytesAsUTF8()));
     expectUnchanged ("text");
 
-    // Entities that expand without bound, nesting deeper than a thread's stack holds, and a
-    // megabyte of references whose end JUCE's parser would search the rest of the text for, each.
+    // Entities that expand without bound, nesting deeper than a thread's stack holds, a megabyte
+    // of references whose end JUCE's parser would search the rest of the text for, attributes that
+    // JUCE's tree would decode into blocks of any size they declare (a negative one throws), and
+    // a block larger than any the plug-in reads (4 MB).
     const juce::String root ("SolvaneOrvinXParameters");
+    constexpr int largestInput = 4 * 1024 * 1024;
     const std::pair<const char*, juce::String> hostile[]{
         {"entities", "<!DOCTYPE x [ <!ENTITY l0 \"lol\"> <!ENTITY l1 \"" + juce::String::repeatedString ("&l0;", 10) + "\"> ]><" +
                          root + " currentPresetName=\"&l1;\"/>"},
         {"nesting", "<" + root + ">" + juce::String::repeatedString ("<a>", 40000) + "</" + root + ">"},
         {"unended references", "<" + root + ">" + juce::String::repeatedString ("&\"", 1 << 19) + "</" + root + ">"},
+        {"decoded blocks", "<" + root + " base64:a=\"2000000000.\" base64:b=\"-1.\"/>"},
+        {"beyond the bound", "<" + root + " currentPresetName=\"" + juce::String::repeatedString ("a", largestInput) + "\"/>"},
     };
     for (const auto& [what, xml] : hostile)
     {

@@ -1,4 +1,5 @@
 #include "ExternalInput.h"
+#include "OutsideInputForms.h"
 #include "PresetLibraryFixture.h"
 #include "PresetTestSupport.h"
 #include "XmlDepth.h"
@@ -7,6 +8,7 @@
 
 #include <exception>
 #include <functional>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,12 @@ juce::String megabyteOf (const juce::String& unit)
     return juce::String::repeatedString (unit, (1 << 20) / unit.length());
 }
 
+// A juce::String of the bytes as they are, valid UTF-8 or not.
+juce::String rawBytes (const std::string& bytes)
+{
+    return juce::String::fromUTF8 (bytes.data(), (int)bytes.size());
+}
+
 // Different attribute names, one after another in descending order, where each new one costs
 // JUCE the most.
 juce::String distinctAttributes (int count)
@@ -64,6 +72,14 @@ juce::String distinctAttributes (int count)
     for (int i = count; i > 0; --i)
         text << " n" << i << "=\"\"";
     return text.toString();
+}
+
+// An element named as the root holding one long plain value, the whole text the given size.
+juce::String longValue (const juce::String& root, int bytes)
+{
+    const auto head = "<" + root + " currentPresetName=\"Hostile\" z=\"";
+    const juce::String tail ("\"/>");
+    return head + juce::String::repeatedString ("a", bytes - head.length() - tail.length()) + tail;
 }
 
 struct OutsideText
@@ -135,6 +151,8 @@ TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
         {"markup in a reference", "<a>&<b/>;</a>", -1},
         {"an instruction before text", "<a><b/> <?p?> text</a>", -1},
         {"an instruction before an element", "<a><?p?> <b/><!-- c --> <?q?>\n</a>", 1},
+        {"lead bytes whose characters the text's end cuts off", rawBytes ("<a>" + std::string (1000, '\xff') + "<!-"), -1},
+        {"a lead byte before markup", rawBytes ("<a>\xe0<b/></a>"), -1},
     };
     for (const auto& c : cases)
     {
@@ -226,6 +244,93 @@ TEST (ExternalXml, BoundsValuesWithReferencesAsReadAndDistinctNames)
                nullptr);
 }
 
+// Every reader of the element or of its tree reads the first of a repeated attribute; the reader
+// keeps only that one, under the name JUCE's tree gives it (a decoded "base64:" attribute counts
+// under the name after the prefix), in every element.
+TEST (ExternalXml, KeepsTheFirstOfEachAttributeAsTheTreeNamesIt)
+{
+    const auto block = [] (const char* encoded)
+    {
+        juce::MemoryBlock decoded;
+        decoded.fromBase64Encoding (encoded);
+        return juce::var (decoded);
+    };
+    const auto plainNames = distinctAttributes (20);
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        juce::StringArray names;
+        juce::var x;
+    } cases[]{
+        {"a repeat", "<a x=\"1\" y=\"2\" x=\"3\"/>", {"x", "y"}, "1"},
+        {"a repeat after a comment and spaces", "<a x=\"1\" <!-- c --> x = '3'/>", {"x"}, "1"},
+        {"a repeat among many names", "<a x=\"1\"" + plainNames + " x=\"2\"/>", {}, "1"},
+        {"a decoded block after a plain value", "<a x=\"1\" base64:x=\"4.AAAAAA\"/>", {"x"}, "1"},
+        {"a plain value after a decoded block", "<a base64:x=\"3.AAAA\" x=\"1\"/>", {"x"}, block ("3.AAAA")},
+        {"a base64 name without a '.', which is not decoded", "<a base64:x=\"AAAA\" x=\"1\"/>", {"base64:x", "x"}, "1"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        for (const auto& text : {c.text, "<r><b/>" + c.text + "</r>"})
+        {
+            const auto read = solvane::parseExternalXml (text);
+            ASSERT_NE (read, nullptr);
+            auto tree = juce::ValueTree::fromXml (*read);
+            if (tree.hasType ("r"))
+                tree = tree.getChild (1);
+            EXPECT_EQ (tree.getProperty ("x"), c.x);
+            juce::StringArray names;
+            for (int i = 0; i < tree.getNumProperties(); ++i)
+                names.add (tree.getPropertyName (i).toString());
+            if (c.names.isEmpty())
+                EXPECT_EQ (names.size(), 21);
+            else
+                EXPECT_EQ (names, c.names);
+        }
+    }
+
+    // A repeat whose value the text's end cuts off stays: JUCE's parser gives nothing for it.
+    EXPECT_EQ (solvane::parseExternalXml ("<a x=\"1\" x=\"2"), nullptr);
+}
+
+// JUCE's tree decodes a "base64:" attribute into a block of the size its value declares before
+// the '.': one that declares more than the bytes after it is refused, as is one with a reference,
+// which no writer puts there. What JUCE writes for a block reads back.
+TEST (ExternalXml, RefusesDecodedBlocksLargerThanTheirText)
+{
+    const struct
+    {
+        const char* value;
+        bool read;
+    } cases[]{
+        {"4.AAAA", true}, {"0.", true},          {"5.AAAA", false},           {"2000000000.", false},
+        {"-1.", false},   {"&#52;.AAAA", false}, {"99999999999.AAAA", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.value);
+        EXPECT_EQ (solvane::parseExternalXml ("<a y=\"1\" base64:x=\"" + juce::String (c.value) + "\"/>") != nullptr, c.read);
+    }
+
+    juce::MemoryBlock bytes (1000);
+    juce::Random (3).fillBitsRandomly (bytes.getData(), bytes.getSize());
+    juce::ValueTree written ("a");
+    written.setProperty ("x", bytes, nullptr);
+    const auto read = solvane::parseExternalXml (written.createXml()->toString());
+    ASSERT_NE (read, nullptr);
+    EXPECT_TRUE (juce::ValueTree::fromXml (*read).isEquivalentTo (written));
+}
+
+TEST (ExternalXml, RefusesTextBeyondTheInputBound)
+{
+    const auto bound = (int)solvane::maximumExternalInputBytes;
+    const auto text = longValue ("a", bound);
+    EXPECT_NE (solvane::parseExternalXml (text), nullptr);
+    EXPECT_EQ (solvane::parseExternalXml (text + " "), nullptr);
+}
+
 class ExternalInput : public PresetLibraryTest
 {
 };
@@ -285,7 +390,7 @@ TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNon
          {
              juce::FileOutputStream out (file);
              const auto line = "F:" + current + "\n";
-             while (out.getPosition() <= solvane::maximumExternalFileBytes)
+             while (out.getPosition() <= solvane::maximumExternalInputBytes)
                  out.writeText (line, false, false, nullptr);
          }},
     };
@@ -303,5 +408,130 @@ TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNon
         EXPECT_EQ (file.loadFileAsString(), "F:" + current);
         processor.loadFactoryPreset (1);
         EXPECT_EQ (processor.getCurrentPresetIndex(), 1);
+    }
+}
+
+// What copyXmlToBinary writes around the text: a number and the text's length ahead of it, a
+// terminator after it.
+constexpr int stateBlockOverhead = 9;
+
+// States of a megabyte, each shaped where a restore that handled its parts one at a time would
+// take time with the square of its size: each is read, and leaves in the state what the text holds
+// beside the parameters.
+TEST_F (ExternalInput, StateBlocksOfManyPartsRestoreWhatTheyHold)
+{
+    constexpr int textBytes = 1 << 20;
+    const auto countOf = [] (const juce::String& text, const std::string& part)
+    {
+        const std::string bytes (text.toRawUTF8());
+        int count = 0;
+        for (auto at = bytes.find (part); at != std::string::npos; at = bytes.find (part, at + part.size()))
+            ++count;
+        return count;
+    };
+
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        std::function<void (const juce::String& text, const juce::ValueTree& state)> check;
+    } cases[]{
+        {"many embedded sounds, then many other children", testsupport::embeddedSoundsThenOtherChildren (textBytes),
+         [&] (const juce::String& text, const juce::ValueTree& state)
+         {
+             int others = 0;
+             for (const auto& child : state)
+             {
+                 EXPECT_FALSE (child.hasType ("SolvaneOrvinXPreset"));
+                 others += child.hasType ("a") ? 1 : 0;
+             }
+             EXPECT_EQ (others, countOf (text, "<a/>"));
+         }},
+        {"a root attribute repeated", testsupport::repeatedRootAttribute (textBytes),
+         [] (const juce::String&, const juce::ValueTree& state)
+         {
+             int repeats = 0;
+             for (int i = 0; i < state.getNumProperties(); ++i)
+                 repeats += state.getPropertyName (i) == juce::Identifier ("z") ? 1 : 0;
+             EXPECT_EQ (repeats, 1);
+         }},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const auto block = blockAroundBytes (c.text.toRawUTF8(), c.text.getNumBytesAsUTF8());
+        Processor processor;
+        processor.setStateInformation (block.getData(), (int)block.getSize());
+        EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
+        c.check (c.text, processor.getValueTreeState().state);
+    }
+}
+
+// A block as large as a preset file may be is read; one byte more, and it changes nothing.
+TEST_F (ExternalInput, AStateBlockBeyondTheBoundChangesNothing)
+{
+    for (const auto& [textBytes, read] : {std::pair ((int)solvane::maximumExternalInputBytes - stateBlockOverhead, true),
+                                          std::pair ((int)solvane::maximumExternalInputBytes - stateBlockOverhead + 1, false)})
+    {
+        SCOPED_TRACE (textBytes);
+        const auto text = longValue ("SolvaneOrvinXParameters", textBytes);
+        const auto block = blockAroundBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        Processor processor;
+        const Snapshot before (processor);
+        processor.setStateInformation (block.getData(), (int)block.getSize());
+        EXPECT_EQ (processor.getCurrentPresetName() == "Hostile", read);
+        if (!read)
+        {
+            EXPECT_TRUE (Snapshot (processor) == before);
+        }
+    }
+}
+
+// A name or category longer than the plug-in keeps is cut when it is taken in, so the state that
+// holds it restores it, and the sound with it; the favourite id follows the cut name. Before the
+// cut, a name of characters that JUCE writes as references read back beyond the value bound.
+TEST_F (ExternalInput, ALongNameOrCategoryComesBackCut)
+{
+    const auto accented = juce::String::fromUTF8 ("\xc3\xa9");
+    const auto cut = [] (const juce::String& text) { return text.substring (0, solvane::maximumExternalNameCharacters); };
+    const struct
+    {
+        const char* what;
+        juce::String name, category;
+    } cases[]{
+        {"a long name of accented letters", juce::String::repeatedString (accented, 9000), "Pads"},
+        {"a long category of accented letters", "Long", juce::String::repeatedString (accented, 9000)},
+        {"letters, then one accented", juce::String::repeatedString ("a", 16400) + accented, "Pads"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SetUp();
+        // As plain UTF-8, which another program may write; JUCE would write each accented letter
+        // as a reference, and the value read would be beyond the bound.
+        const auto file = presetFolder().getChildFile ("Long.tkpreset");
+        ASSERT_TRUE (file.replaceWithText ("<SolvaneOrvinXPreset name=\"" + c.name + "\" category=\"" + c.category + "\"/>"));
+        Processor processor;
+        ASSERT_TRUE (processor.loadUserPresetFromFile (file));
+        EXPECT_EQ (processor.getCurrentPresetName(), cut (c.name));
+        EXPECT_EQ (processor.getCurrentPresetCategory(), cut (c.category));
+
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        Processor restored;
+        restored.setStateInformation (state.getData(), (int)state.getSize());
+        EXPECT_TRUE (Snapshot (restored) == Snapshot (processor));
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_EQ (favouritesFile().loadFileAsString(), "U:" + cut (c.name).trim());
+        EXPECT_TRUE (Processor().isPresetFavourite (cut (c.name), false));
+
+        // The save dialog takes a typed name and category in the same way.
+        const auto saved = presetFolder().getChildFile ("Saved.tkpreset");
+        ASSERT_TRUE (processor.saveCurrentPresetToFile (saved, c.name, c.category));
+        const auto written = juce::parseXML (saved);
+        ASSERT_NE (written, nullptr);
+        EXPECT_EQ (written->getStringAttribute ("name"), cut (c.name));
+        EXPECT_EQ (written->getStringAttribute ("category"), cut (c.category));
     }
 }

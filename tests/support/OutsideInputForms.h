@@ -1,0 +1,72 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+#include <algorithm>
+
+// Outside input shaped to cost the most wherever the plug-in's handling of it, past the XML
+// parser, would grow with the square of its size: state texts, favourites files and preset files.
+// The tests check what the plug-in makes of them; the benchmarks time them per byte.
+namespace testsupport
+{
+// The unit repeated between a head and a tail to fill at most the given number of bytes.
+inline juce::String filledText (const juce::String& head, const juce::String& unit, const juce::String& tail, int bytes)
+{
+    const auto room = bytes - (int)head.getNumBytesAsUTF8() - (int)tail.getNumBytesAsUTF8();
+    return head + juce::String::repeatedString (unit, std::max (0, room / (int)unit.getNumBytesAsUTF8())) + tail;
+}
+
+// A state whose first half is embedded sounds, the first named "Hostile", and whose second half is
+// other children: removing the sounds one at a time moves every child after each of them.
+inline juce::String embeddedSoundsThenOtherChildren (int bytes)
+{
+    const juce::String head ("<SolvaneOrvinXParameters><SolvaneOrvinXPreset name=\"Hostile\"/>");
+    const juce::String tail ("</SolvaneOrvinXParameters>");
+    const auto half = (bytes - head.length() - tail.length()) / 2;
+    return filledText (head, "<SolvaneOrvinXPreset/>", {}, head.length() + half) +
+           filledText ({}, "<a/>", tail, bytes - half - head.length());
+}
+
+// A state whose root repeats one attribute, after naming the sound "Hostile".
+inline juce::String repeatedRootAttribute (int bytes)
+{
+    return filledText ("<SolvaneOrvinXParameters currentPresetName=\"Hostile\"", " z=\"\"", "/>", bytes);
+}
+
+// A state of nothing but small children, after naming the sound "Hostile".
+inline juce::String manySmallChildren (int bytes)
+{
+    return filledText ("<SolvaneOrvinXParameters currentPresetName=\"Hostile\">", "<a/>", "</SolvaneOrvinXParameters>", bytes);
+}
+
+// A favourites file of one line: byte-order marks, then the id.
+inline juce::String marksBeforeAFavourite (const juce::String& id, int bytes)
+{
+    return filledText ({}, juce::String::fromUTF8 ("\xef\xbb\xbf"), id, bytes);
+}
+
+// A favourites file of empty lines, then the ids.
+inline juce::String emptyLinesBeforeFavourites (const juce::String& ids, int bytes)
+{
+    return filledText ({}, "\n", ids, bytes);
+}
+
+// A favourites file that holds one id again and again, each time followed by another.
+inline juce::String alternatingFavourites (const juce::String& id, const juce::String& otherId, int bytes)
+{
+    return filledText ({}, id + "\r\n" + otherId + "\r\n", {}, bytes);
+}
+
+// A preset file whose attribute names are new to the process and sort before every name it holds,
+// each before the one written ahead of it; `file` keeps the names of each file apart.
+inline juce::String presetOfNewNames (int file, int names)
+{
+    juce::MemoryOutputStream text;
+    text << "<SolvaneOrvinXPreset name=\"Names " << file << "\"";
+    const auto prefix = " A" + juce::String (file).paddedLeft ('0', 6) + "n";
+    for (int i = names; i > 0; --i)
+        text << prefix << juce::String (i).paddedLeft ('0', 4) << "=\"\"";
+    text << "/>";
+    return text.toString();
+}
+} // namespace testsupport
