@@ -1,6 +1,7 @@
 #pragma once
 
 #include "EngineParameters.h"
+#include "ExternalTextHash.h"
 #include "MarloFxEngine.h"
 #include "PresetData.h"
 #include "SolvaneEngine.h"
@@ -12,6 +13,8 @@
 #include <atomic>
 #include <cstdint>
 #include <optional>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 class SolvaneOrvinXAudioProcessor : public juce::AudioProcessor
@@ -152,6 +155,8 @@ private:
 
     void initialiseFactoryPresets();
     void loadPresetFavouritesFromDisk();
+    void replaceFavouriteIds (juce::StringArray ids);
+    void applyFavouriteChange (const juce::String& id, bool add);
     // Whether the file was written; nobody is told when it wasn't.
     bool savePresetFavouritesToDisk() const;
     int addOrReplaceUserPreset (const PresetData& preset);
@@ -161,7 +166,12 @@ private:
     juce::AudioProcessorValueTreeState apvts;
     std::vector<PresetData> factoryPresets;
     std::vector<PresetData> userPresets;
+    // Where each user preset stands in userPresets, by its name ignoring case.
+    std::unordered_map<juce::String, size_t, solvane::ExternalTextHashIgnoringCase, solvane::EqualIgnoringCase>
+        userPresetIndexByName;
     juce::StringArray favouritePresetIds;
+    // The same ids, for looking one up; favouritePresetIds keeps their order for the file.
+    std::unordered_set<juce::String, solvane::ExternalTextHash> favouriteIdLookup;
     // This instance's favourite toggles that no write has reached the file with yet, oldest
     // first: id and whether it was added. A toggle re-reads the file, then replays them.
     std::vector<std::pair<juce::String, bool>> unsavedFavouriteChanges;

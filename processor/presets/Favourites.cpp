@@ -2,11 +2,10 @@
 #include "PluginProcessor.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace
 {
-constexpr juce::juce_wchar byteOrderMark = 0xfeff;
-
 // The file holds one id per line and is trimmed on reading, so ids are built from the
 // same trimmed, single-line form of the name: a name with outer spaces still matches
 // after a restart, and a name with a line break cannot turn into two entries.
@@ -15,29 +14,44 @@ juce::String favouriteNameForm (const juce::String& name)
     return name.replaceCharacters ("\r\n", "  ").trim();
 }
 
+// The ids of the file's text, in one pass over its bytes: each line trimmed, empty ones dropped.
+// A line can begin with a byte-order mark's character (after spaces, too) only in a damaged
+// file; written first, it would read back as a mark and vanish, so no id begins with one: marks
+// and spaces at a line's start go together.
 juce::StringArray favouriteIdsOf (const juce::String& text)
 {
+    using Characters = juce::CharPointer_UTF8;
     juce::StringArray ids;
-    ids.addLines (text);
-    // A line can begin with a byte-order mark's character (after spaces, too) only in a
-    // damaged file; written first, it would read back as a mark and vanish, so it never
-    // becomes part of an id.
-    for (auto& id : ids)
+    const auto* const textEnd = text.toRawUTF8() + std::strlen (text.toRawUTF8());
+    for (const auto* line = text.toRawUTF8(); line < textEnd;)
     {
-        id = id.trim();
-        while (id.startsWithChar (byteOrderMark))
-            id = id.substring (1).trim();
-    }
-    ids.removeEmptyStrings (true);
-    return ids;
-}
+        // Line ends are single bytes that no other character of UTF-8 text holds; a run of them
+        // ends empty lines, which hold no id.
+        while (line < textEnd && (*line == '\n' || *line == '\r'))
+            ++line;
+        const auto* lineEnd = line;
+        while (lineEnd < textEnd && *lineEnd != '\n' && *lineEnd != '\r')
+            ++lineEnd;
 
-void applyFavouriteChange (juce::StringArray& ids, const juce::String& id, bool add)
-{
-    if (add)
-        ids.addIfNotAlreadyThere (id);
-    else
-        ids.removeString (id);
+        Characters first (line);
+        for (;;)
+        {
+            if (lineEnd - first.getAddress() >= 3 && Characters::isByteOrderMark (first.getAddress()))
+                first = Characters (first.getAddress() + 3);
+            else if (first.getAddress() < lineEnd && first.isWhitespace())
+                ++first;
+            else
+                break;
+        }
+        Characters last (lineEnd);
+        while (last.getAddress() > first.getAddress() && (last - 1).isWhitespace())
+            --last;
+        if (last.getAddress() > first.getAddress())
+            ids.add (juce::String (first, last));
+
+        line = lineEnd;
+    }
+    return ids;
 }
 } // namespace
 
@@ -53,7 +67,33 @@ juce::String SolvaneOrvinXAudioProcessor::makePresetFavouriteId (const juce::Str
 
 bool SolvaneOrvinXAudioProcessor::isPresetFavourite (const juce::String& name, bool isFactory) const
 {
-    return favouritePresetIds.contains (makePresetFavouriteId (name, isFactory));
+    return favouriteIdLookup.count (makePresetFavouriteId (name, isFactory)) > 0;
+}
+
+void SolvaneOrvinXAudioProcessor::replaceFavouriteIds (juce::StringArray ids)
+{
+    favouriteIdLookup.clear();
+    favouriteIdLookup.reserve ((size_t)ids.size());
+    for (const auto& id : ids)
+        favouriteIdLookup.insert (id);
+    favouritePresetIds = std::move (ids);
+}
+
+// Every copy of a removed id goes in one pass, keeping the others in their order.
+void SolvaneOrvinXAudioProcessor::applyFavouriteChange (const juce::String& id, bool add)
+{
+    if (add)
+    {
+        if (favouriteIdLookup.insert (id).second)
+            favouritePresetIds.add (id);
+        return;
+    }
+
+    if (favouriteIdLookup.erase (id) == 0)
+        return;
+    auto& ids = favouritePresetIds.strings;
+    const auto kept = std::remove (ids.begin(), ids.end(), id);
+    ids.removeRange ((int)(kept - ids.begin()), (int)(ids.end() - kept));
 }
 
 bool SolvaneOrvinXAudioProcessor::isCurrentPresetFavourite() const
@@ -72,14 +112,14 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
     // changes again where a failed write kept them off the file.
     if (const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile()))
     {
-        favouritePresetIds = favouriteIdsOf (*text);
+        replaceFavouriteIds (favouriteIdsOf (*text));
         for (const auto& [unsavedId, added] : unsavedFavouriteChanges)
-            applyFavouriteChange (favouritePresetIds, unsavedId, added);
+            applyFavouriteChange (unsavedId, added);
     }
 
     const auto id = makePresetFavouriteId (name, isCurrentPresetFactory());
-    const bool adding = ! favouritePresetIds.contains (id);
-    applyFavouriteChange (favouritePresetIds, id, adding);
+    const bool adding = favouriteIdLookup.count (id) == 0;
+    applyFavouriteChange (id, adding);
 
     unsavedFavouriteChanges.erase (std::remove_if (unsavedFavouriteChanges.begin(), unsavedFavouriteChanges.end(),
                                                    [&id] (const auto& change) { return change.first == id; }),
@@ -94,7 +134,7 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
 {
     // Only a regular file of bounded size: a pipe, a device or a huge file reads as no favourites.
     const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile());
-    favouritePresetIds = text.has_value() ? favouriteIdsOf (*text) : juce::StringArray();
+    replaceFavouriteIds (text.has_value() ? favouriteIdsOf (*text) : juce::StringArray());
 }
 
 bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const

@@ -40,9 +40,13 @@ juce::StringArray SolvaneOrvinXAudioProcessor::getFactoryCategories() const
                              [&] (const PresetData& preset) { return preset.category == category; }))
                 categories.add (category);
 
+    // A folder of user presets may bring a category each: they are looked up in a hashed set, not
+    // in the list they join.
+    std::unordered_set<juce::String, solvane::ExternalTextHash> listed (categories.begin(), categories.end());
     for (const auto* list : { &factoryPresets, &userPresets })
         for (const auto& preset : *list)
-            categories.addIfNotAlreadyThere (preset.category);
+            if (listed.insert (preset.category).second)
+                categories.add (preset.category);
 
     return categories;
 }

@@ -48,24 +48,25 @@ std::optional<SolvaneOrvinXAudioProcessor::PresetData> SolvaneOrvinXAudioProcess
     return preset;
 }
 
+// Found by name through a hash that ignores case as the names' comparison does, so a folder of
+// many presets is taken in time in proportion to their count.
 int SolvaneOrvinXAudioProcessor::addOrReplaceUserPreset (const PresetData& preset)
 {
-    for (size_t j = 0; j < userPresets.size(); ++j)
+    const auto [entry, added] = userPresetIndexByName.emplace (preset.name, userPresets.size());
+    if (!added)
     {
-        if (userPresets[j].name.equalsIgnoreCase (preset.name))
-        {
-            userPresets[j] = preset;
-            return static_cast<int> (j);
-        }
+        userPresets[entry->second] = preset;
+        return static_cast<int> (entry->second);
     }
 
     userPresets.push_back (preset);
-    return static_cast<int> (userPresets.size()) - 1;
+    return static_cast<int> (entry->second);
 }
 
 void SolvaneOrvinXAudioProcessor::reloadUserPresetsFromDisk()
 {
     userPresets.clear();
+    userPresetIndexByName.clear();
 
     // The extension is matched ignoring case, so "X.TKPRESET" is found on case-sensitive
     // file systems too; paths that differ only in case keep a fixed order.

@@ -487,6 +487,65 @@ TEST_F (ExternalInput, AStateBlockBeyondTheBoundChangesNothing)
     }
 }
 
+// Favourites files of a megabyte, each shaped where reading the ids, or removing a star's copies,
+// one at a time would take time with the square of its size: what the file holds is read, and a
+// toggle writes back the rest in its order.
+TEST_F (ExternalInput, FavouritesFilesOfManyLinesReadAndToggleWhatTheyHold)
+{
+    const auto current = "F:" + Processor().getCurrentPresetName();
+    constexpr int fileBytes = 1 << 20;
+    const auto alternating = testsupport::alternatingFavourites (current, "F:Other", fileBytes);
+    const auto others = alternating.length() / (current + "\r\nF:Other\r\n").length();
+
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        juce::String afterToggle; // the file once the current preset's star is taken off
+    } cases[]{
+        {"marks before an id", testsupport::marksBeforeAFavourite (current, fileBytes), {}},
+        {"empty lines before ids", testsupport::emptyLinesBeforeFavourites (current + "\nF:Other", fileBytes), "F:Other"},
+        {"an id again and again between others", alternating,
+         juce::String::repeatedString ("F:Other\r\n", others).dropLastCharacters (2)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        writeFavourites (c.text);
+        Processor processor;
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+        EXPECT_FALSE (processor.isCurrentPresetFavourite());
+        EXPECT_EQ (favouritesFile().loadFileAsString(), c.afterToggle);
+    }
+}
+
+// A folder of many preset files, each name in it twice in other cases: the later file in the
+// scan's order takes the earlier one's place, and the list keeps the order of first appearance.
+TEST_F (ExternalInput, AFolderOfManyPresetFilesKeepsTheLaterOfEachNameIgnoringCase)
+{
+    constexpr int names = 1000;
+    for (int i = 0; i < names; ++i)
+    {
+        const auto number = juce::String (i).paddedLeft ('0', 5);
+        for (const auto& [file, name, category] : {std::tuple ("a", "Twin ", "First"), std::tuple ("b", "TWIN ", "Second")})
+            ASSERT_TRUE (presetFolder()
+                             .getChildFile (file + number + ".tkpreset")
+                             .replaceWithText ("<SolvaneOrvinXPreset name=\"" + juce::String (name) + number + "\" category=\"" +
+                                               category + "\"/>"));
+    }
+
+    Processor processor;
+    const auto listed = processor.getPresetIndicesForCategory ("User");
+    ASSERT_EQ ((int)listed.size(), names);
+    for (int i = 0; i < names; ++i)
+    {
+        const auto preset = processor.getPresetData (listed[(size_t)i]);
+        ASSERT_EQ (preset.name, "TWIN " + juce::String (i).paddedLeft ('0', 5));
+        ASSERT_EQ (preset.category, "Second");
+    }
+}
+
 // A name or category longer than the plug-in keeps is cut when it is taken in, so the state that
 // holds it restores it, and the sound with it; the favourite id follows the cut name. Before the
 // cut, a name of characters that JUCE writes as references read back beyond the value bound.
