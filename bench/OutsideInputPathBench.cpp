@@ -1,0 +1,221 @@
+#include "ExternalInput.h"
+#include "OutsideInputForms.h"
+#include "PluginProcessor.h"
+
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+// What the processor makes of outside input once the XML parser has read it: a host's state
+// block, the favourites file and the preset folder, from the bytes to the plug-in. Each reports
+// its time per megabyte of input or per file, to be read against what the plug-in writes itself.
+namespace
+{
+constexpr int inputBytes = (int)solvane::maximumExternalInputBytes;
+constexpr int namesPerPreset = 4000;
+
+// What copyXmlToBinary writes ahead of the text: this number, then the text's byte count; and a
+// terminator after it.
+constexpr int xmlBlockMagic = 0x21324356;
+constexpr int stateBlockOverheadBytes = 9;
+
+void reportTimePer (benchmark::State& state, const char* counter, double units)
+{
+    state.counters[counter] =
+        benchmark::Counter (units, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void reportTimePerMegabyte (benchmark::State& state, juce::int64 bytes)
+{
+    reportTimePer (state, "per_MB", (double)bytes / (1024.0 * 1024.0));
+}
+
+void writeBytes (const juce::File& file, const juce::String& text)
+{
+    file.replaceWithData (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
+// A block in the layout copyXmlToBinary writes, around any text.
+juce::MemoryBlock stateBlockAround (const juce::String& text)
+{
+    juce::MemoryOutputStream block;
+    block.writeInt (xmlBlockMagic);
+    block.writeInt ((int)text.getNumBytesAsUTF8());
+    block << text;
+    block.writeByte (0);
+    return block.getMemoryBlock();
+}
+
+juce::MemoryBlock savedStateBlock()
+{
+    SolvaneOrvinXAudioProcessor processor;
+    processor.loadFactoryPreset (7);
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+void restoreState (benchmark::State& state, const std::function<juce::MemoryBlock()>& makeBlock)
+{
+    const auto block = makeBlock();
+    SolvaneOrvinXAudioProcessor processor;
+    for (auto _ : state)
+        processor.setStateInformation (block.getData(), (int)block.getSize());
+    reportTimePerMegabyte (state, (juce::int64)block.getSize());
+}
+
+using StateForm = juce::String (*) (int bytes);
+
+const std::vector<std::pair<const char*, StateForm>> stateForms{
+    {"embeddedSoundsThenOtherChildren", testsupport::embeddedSoundsThenOtherChildren},
+    {"repeatedRootAttribute", testsupport::repeatedRootAttribute},
+    {"manySmallChildren", testsupport::manySmallChildren},
+};
+
+// The current sound's favourite id, then those of other factory sounds, `count` in all.
+juce::StringArray factoryFavouriteIds (const SolvaneOrvinXAudioProcessor& processor, int count)
+{
+    const auto current = processor.getCurrentPresetName();
+    juce::StringArray ids{processor.makePresetFavouriteId (current, true)};
+    for (int i = 0; i < processor.getBuiltInFactoryPresetCount() && ids.size() < count; ++i)
+        if (const auto name = processor.getPresetData (i).name; name != current)
+            ids.add (processor.makePresetFavouriteId (name, true));
+    return ids;
+}
+
+using FavouritesForm = juce::String (*) (const juce::String& ids, int bytes);
+
+const std::vector<std::pair<const char*, FavouritesForm>> favouritesForms{
+    {"marksBeforeAFavourite", testsupport::marksBeforeAFavourite},
+    {"emptyLinesBeforeFavourites", testsupport::emptyLinesBeforeFavourites},
+};
+
+void constructProcessor (const juce::File&)
+{
+    benchmark::DoNotOptimize (std::make_unique<SolvaneOrvinXAudioProcessor>());
+}
+
+// What a new instance can't avoid: reading the file.
+void readFileAlone (const juce::File& file)
+{
+    benchmark::DoNotOptimize (solvane::readBoundedTextFile (file));
+}
+
+// Times `work` on the favourites file of the form at the bound, or on no file without a form.
+void withFavouritesFile (benchmark::State& state, FavouritesForm form, void (*work) (const juce::File&))
+{
+    SolvaneOrvinXAudioProcessor processor;
+    const auto file = processor.getPresetFavouritesFile();
+    if (form != nullptr)
+    {
+        writeBytes (file, form (factoryFavouriteIds (processor, 1)[0], inputBytes));
+        reportTimePerMegabyte (state, file.getSize());
+    }
+    for (auto _ : state)
+        work (file);
+    file.deleteFile();
+}
+
+// One toggle of the current sound, each from the same file: a toggle writes back what it read
+// without the current sound's id, however often the file held it.
+void toggleFavourite (benchmark::State& state, const std::function<juce::String (const juce::StringArray&)>& makeText)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    const auto file = processor.getPresetFavouritesFile();
+    const auto text = makeText (factoryFavouriteIds (processor, 4));
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        writeBytes (file, text);
+        state.ResumeTiming();
+        benchmark::DoNotOptimize (processor.toggleCurrentPresetFavourite());
+    }
+    reportTimePerMegabyte (state, (juce::int64)text.getNumBytesAsUTF8());
+    file.deleteFile();
+}
+
+using PresetFileWriter = void (*) (SolvaneOrvinXAudioProcessor& processor, const juce::File& file, int index);
+
+// Each file's attribute names new to the process, in every case and repetition: JUCE pools the
+// names it reads until its next sweep, so the names of files read before would not be new.
+void writePresetOfNewNames (SolvaneOrvinXAudioProcessor&, const juce::File& file, int)
+{
+    static int filesWritten = 0;
+    writeBytes (file, testsupport::presetOfNewNames (filesWritten++, namesPerPreset));
+}
+
+// A factory sound under a name of its own, written as the plug-in saves a preset.
+void writePresetAsSaved (SolvaneOrvinXAudioProcessor& processor, const juce::File& file, int index)
+{
+    auto preset = processor.getPresetData (index % processor.getBuiltInFactoryPresetCount());
+    preset.name = "User Sound " + juce::String (index);
+    preset.category = "User";
+    processor.presetToValueTree (preset).createXml()->writeTo (file, {});
+}
+
+// A new instance with a preset folder of as many files as the benchmark's argument.
+void constructWithPresetFolder (benchmark::State& state, PresetFileWriter write)
+{
+    const auto fileCount = (int)state.range (0);
+    SolvaneOrvinXAudioProcessor processor;
+    const auto folder = processor.getUserPresetDirectory();
+    juce::Array<juce::File> files;
+    for (int i = 0; i < fileCount; ++i)
+    {
+        // Numbered to the same width, so the folder is read in the order of the files.
+        files.add (folder.getChildFile ("Preset " + juce::String (i).paddedLeft ('0', 6) + ".tkpreset"));
+        write (processor, files.getLast(), i);
+    }
+
+    for (auto _ : state)
+        constructProcessor ({});
+    reportTimePer (state, "per_file", (double)fileCount);
+
+    for (const auto& file : files)
+        file.deleteFile();
+}
+
+[[maybe_unused]] const bool registered = []
+{
+    benchmark::RegisterBenchmark ("stateBlock/savedState", restoreState, savedStateBlock)->Unit (benchmark::kMillisecond);
+    for (const auto& [name, form] : stateForms)
+    {
+        benchmark::RegisterBenchmark (("stateBlock/" + juce::String (name)).toRawUTF8(), restoreState,
+                                      [form = form] { return stateBlockAround (form (inputBytes - stateBlockOverheadBytes)); })
+            ->Unit (benchmark::kMillisecond);
+    }
+
+    benchmark::RegisterBenchmark ("favourites/construct/noFile", withFavouritesFile, nullptr, constructProcessor)
+        ->Unit (benchmark::kMillisecond);
+    for (const auto& [name, form] : favouritesForms)
+    {
+        for (const auto& [run, work] : {std::pair{"construct/", constructProcessor}, std::pair{"readAlone/", readFileAlone}})
+        {
+            benchmark::RegisterBenchmark (("favourites/" + juce::String (run) + name).toRawUTF8(), withFavouritesFile, form, work)
+                ->Unit (benchmark::kMillisecond);
+        }
+    }
+
+    benchmark::RegisterBenchmark ("favourites/toggle/fewIds", toggleFavourite,
+                                  [] (const juce::StringArray& ids) { return ids.joinIntoString ("\r\n"); })
+        ->Unit (benchmark::kMillisecond);
+    benchmark::RegisterBenchmark ("favourites/toggle/alternatingFavourites", toggleFavourite,
+                                  [] (const juce::StringArray& ids)
+                                  { return testsupport::alternatingFavourites (ids[0], ids[1], inputBytes); })
+        ->Unit (benchmark::kMillisecond);
+
+    for (const auto& [name, write] : {std::pair{"presetFolder/presetOfNewNames", writePresetOfNewNames},
+                                      std::pair{"presetFolder/asSaved", writePresetAsSaved}})
+    {
+        benchmark::RegisterBenchmark (name, constructWithPresetFolder, write)
+            ->Arg (1000)
+            ->Arg (8000)
+            ->Iterations (1)
+            ->Unit (benchmark::kMillisecond);
+    }
+    return true;
+}();
+} // namespace
