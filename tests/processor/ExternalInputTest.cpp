@@ -494,29 +494,30 @@ TEST_F (ExternalInput, FavouritesFilesOfManyLinesReadAndToggleWhatTheyHold)
 {
     const auto current = "F:" + Processor().getCurrentPresetName();
     constexpr int fileBytes = 1 << 20;
-    const auto alternating = testsupport::alternatingFavourites (current, "F:Other", fileBytes);
-    const auto others = alternating.length() / (current + "\r\nF:Other\r\n").length();
-
-    const struct
+    // What a toggle that takes the current preset's star off writes: every other id, in order.
+    const auto othersOf = [] (const juce::String& text)
     {
-        const char* what;
-        juce::String text;
-        juce::String afterToggle; // the file once the current preset's star is taken off
-    } cases[]{
-        {"marks before an id", testsupport::marksBeforeAFavourite (current, fileBytes), {}},
-        {"empty lines before ids", testsupport::emptyLinesBeforeFavourites (current + "\nF:Other", fileBytes), "F:Other"},
-        {"an id again and again between others", alternating,
-         juce::String::repeatedString ("F:Other\r\n", others).dropLastCharacters (2)},
+        const std::string bytes (text.toRawUTF8()), other ("F:Other");
+        juce::StringArray others;
+        for (auto at = bytes.find (other); at != std::string::npos; at = bytes.find (other, at + other.size()))
+            others.add (other);
+        return others.joinIntoString ("\r\n");
     };
-    for (const auto& c : cases)
+
+    const std::pair<const char*, juce::String> cases[]{
+        {"marks before an id", testsupport::marksBeforeAFavourite (current, fileBytes)},
+        {"empty lines before ids", testsupport::emptyLinesBeforeFavourites (current + "\nF:Other", fileBytes)},
+        {"an id again and again between others", testsupport::alternatingFavourites (current, "F:Other", fileBytes)},
+    };
+    for (const auto& [what, text] : cases)
     {
-        SCOPED_TRACE (c.what);
-        writeFavourites (c.text);
+        SCOPED_TRACE (what);
+        writeFavourites (text);
         Processor processor;
         EXPECT_TRUE (processor.isCurrentPresetFavourite());
         EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
         EXPECT_FALSE (processor.isCurrentPresetFavourite());
-        EXPECT_EQ (favouritesFile().loadFileAsString(), c.afterToggle);
+        EXPECT_EQ (favouritesFile().loadFileAsString(), othersOf (text));
     }
 }
 

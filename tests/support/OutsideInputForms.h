@@ -45,10 +45,12 @@ inline juce::String marksBeforeAFavourite (const juce::String& id, int bytes)
     return filledText ({}, juce::String::fromUTF8 ("\xef\xbb\xbf"), id, bytes);
 }
 
-// A favourites file of empty lines, then the ids.
+// A favourites file whose first half is empty lines and whose second half holds the ids, a line
+// each, again and again: removing the empty lines one at a time moves every id after each of them.
 inline juce::String emptyLinesBeforeFavourites (const juce::String& ids, int bytes)
 {
-    return filledText ({}, "\n", ids, bytes);
+    const auto half = bytes / 2;
+    return filledText ({}, "\n", {}, half) + filledText ({}, "\n" + ids, {}, bytes - half);
 }
 
 // A favourites file that holds one id again and again, each time followed by another.
