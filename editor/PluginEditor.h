@@ -54,6 +54,17 @@ juce::String favouriteMark (bool isFavourite);
 // The preset box's ID after stepping by delta with wrap-around; with no valid selection the
 // step starts from the current preset's position (0 when it isn't listed).
 int steppedPresetId (int selectedId, int currentPosition, int delta, int count);
+
+// The presets a category lists, in its order: their names and, for each, the combined index of
+// the first preset of that name in the list, which is what findFactoryPresetIndex answers for the
+// category and the name. Found in one pass, so a folder of thousands of user presets is listed
+// in time in proportion to their count rather than with a search per name.
+struct ListedPresets
+{
+    juce::StringArray names;
+    std::vector<int> firstOfName;
+};
+ListedPresets listPresets (const SolvaneOrvinXAudioProcessor& processor, const juce::String& category);
 } // namespace solvane
 
 // The window the host opens: eleven pages on a 1180 x 772 design canvas that is scaled

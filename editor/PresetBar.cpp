@@ -2,6 +2,8 @@
 
 #include "PluginProcessor.h"
 
+#include <unordered_map>
+
 namespace
 {
 const juce::String defaultCategory{"All Sounds"};
@@ -29,6 +31,27 @@ int steppedPresetId (int selectedId, int currentPosition, int delta, int count)
         c = juce::jmax (currentPosition, 0) + 1;
     return ((c - 1 + delta) % count + count) % count + 1;
 }
+
+ListedPresets listPresets (const SolvaneOrvinXAudioProcessor& processor, const juce::String& category)
+{
+    const auto indices = processor.getPresetIndicesForCategory (category);
+    ListedPresets listed;
+    listed.names.ensureStorageAllocated ((int)indices.size());
+    std::unordered_map<juce::String, int, ExternalTextHash> firstIndexOfName;
+    for (const auto index : indices)
+    {
+        const auto name = processor.getPresetData (index).name;
+        listed.names.add (name);
+        // The list holds a category's favourites first, so a name's first entry need not be its
+        // lowest index, which is the one findFactoryPresetIndex answers.
+        auto [entry, added] = firstIndexOfName.try_emplace (name, index);
+        if (!added)
+            entry->second = juce::jmin (entry->second, index);
+    }
+    for (const auto& name : listed.names)
+        listed.firstOfName.push_back (firstIndexOfName[name]);
+    return listed;
+}
 } // namespace solvane
 
 void SolvaneOrvinXAudioProcessorEditor::refreshPresetControls()
@@ -51,10 +74,11 @@ void SolvaneOrvinXAudioProcessorEditor::refreshPresetControls()
     categoryBox.setText (category, juce::dontSendNotification);
 
     presetBox.clear (juce::dontSendNotification);
-    const auto names = processorRef.getFactoryPresetNames (category);
+    const auto listed = solvane::listPresets (processorRef, category);
+    const auto& names = listed.names;
     for (int i = 0; i < names.size(); ++i)
     {
-        const auto index = processorRef.findFactoryPresetIndex (category, names[i]);
+        const auto index = listed.firstOfName[(size_t)i];
         const auto favourite = index >= 0 && processorRef.isPresetFavourite (names[i], index < factoryCount);
         presetBox.addItem (solvane::favouriteMark (favourite) + names[i], i + 1);
     }

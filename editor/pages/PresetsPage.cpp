@@ -525,12 +525,9 @@ SolvaneOrvinXPresetData PresetsPage::pickCuratedBase()
     const auto factoryCount = processorRef.getBuiltInFactoryPresetCount();
 
     std::vector<int> candidates;
-    for (const auto& name : processorRef.getFactoryPresetNames (pool))
-    {
-        const auto index = processorRef.findFactoryPresetIndex (pool, name);
+    for (const auto index : solvane::listPresets (processorRef, pool).firstOfName)
         if (index >= 0 && index < factoryCount && (!useCategory || processorRef.getPresetData (index).category == text))
             candidates.push_back (index);
-    }
 
     if (candidates.empty())
     {

@@ -82,6 +82,26 @@ TEST_F (PresetBar, ListsEveryCategoryAndThePresetsOfTheShownOneWithTheirMarks)
     EXPECT_EQ (presets.getNumItems(), processor->getFactoryPresetNames (favouriteCategory).size());
 }
 
+// The lists the bar and the browser's curated picks take in one pass name, for every entry of
+// every category, the preset findFactoryPresetIndex finds by that name, favourites listed first.
+TEST_F (PresetBar, ListedPresetsNameThePresetsFoundByName)
+{
+    processor->loadFactoryPreset (processor->getBuiltInFactoryPresetCount() + 2);
+    ASSERT_TRUE (processor->toggleCurrentPresetFavourite());
+    processor->loadFactoryPreset (5);
+    ASSERT_TRUE (processor->toggleCurrentPresetFavourite());
+    for (const auto& category : processor->getFactoryCategories())
+    {
+        SCOPED_TRACE (category);
+        const auto listed = solvane::listPresets (*processor, category);
+        ASSERT_EQ (listed.names, processor->getFactoryPresetNames (category));
+        ASSERT_EQ ((int)listed.firstOfName.size(), listed.names.size());
+        for (int i = 0; i < listed.names.size(); ++i)
+            EXPECT_EQ (listed.firstOfName[(size_t)i], processor->findFactoryPresetIndex (category, listed.names[i]))
+                << listed.names[i];
+    }
+}
+
 TEST_F (PresetBar, AUserPresetNamedLikeAFactoryPresetCarriesTheFactoryPresetsMark)
 {
     processor->loadFactoryPreset (5);
