@@ -17,11 +17,6 @@ namespace
 constexpr int inputBytes = (int)solvane::maximumExternalInputBytes;
 constexpr int namesPerPreset = 4000;
 
-// What copyXmlToBinary writes ahead of the text: this number, then the text's byte count; and a
-// terminator after it.
-constexpr int xmlBlockMagic = 0x21324356;
-constexpr int stateBlockOverheadBytes = 9;
-
 void reportTimePer (benchmark::State& state, const char* counter, double units)
 {
     state.counters[counter] =
@@ -36,17 +31,6 @@ void reportTimePerMegabyte (benchmark::State& state, juce::int64 bytes)
 void writeBytes (const juce::File& file, const juce::String& text)
 {
     file.replaceWithData (text.toRawUTF8(), text.getNumBytesAsUTF8());
-}
-
-// A block in the layout copyXmlToBinary writes, around any text.
-juce::MemoryBlock stateBlockAround (const juce::String& text)
-{
-    juce::MemoryOutputStream block;
-    block.writeInt (xmlBlockMagic);
-    block.writeInt ((int)text.getNumBytesAsUTF8());
-    block << text;
-    block.writeByte (0);
-    return block.getMemoryBlock();
 }
 
 juce::MemoryBlock savedStateBlock()
@@ -183,8 +167,9 @@ void constructWithPresetFolder (benchmark::State& state, PresetFileWriter write)
     benchmark::RegisterBenchmark ("stateBlock/savedState", restoreState, savedStateBlock)->Unit (benchmark::kMillisecond);
     for (const auto& [name, form] : stateForms)
     {
-        benchmark::RegisterBenchmark (("stateBlock/" + juce::String (name)).toRawUTF8(), restoreState,
-                                      [form = form] { return stateBlockAround (form (inputBytes - stateBlockOverheadBytes)); })
+        benchmark::RegisterBenchmark (
+            ("stateBlock/" + juce::String (name)).toRawUTF8(), restoreState,
+            [form = form] { return testsupport::blockAroundBytes (form (inputBytes - testsupport::stateBlockOverheadBytes)); })
             ->Unit (benchmark::kMillisecond);
     }
 

@@ -14,8 +14,8 @@
 //  - no input is larger than maximumExternalInputBytes: a larger state block or file is refused
 //    (a file is then read as no file), so every cost below is bounded by that size;
 //  - the reader of outside XML, and JUCE's parse of what it lets through, take time in
-//    proportion to the text (parseExternalXml), and the element it gives holds nothing that
-//    JUCE's tree (juce::ValueTree::fromXml) turns into more than the text's size;
+//    proportion to the text (parseExternalXml), and the element it gives holds no attribute that
+//    JUCE's tree (juce::ValueTree::fromXml) decodes into a block larger than its text;
 //  - past the parser, each reader takes time in proportion to what it reads: the state restore,
 //    the scan of the preset folder and the favourites file each say how beside their code;
 //  - the names the readers made JUCE pool for the process leave the pool once no tree holds them

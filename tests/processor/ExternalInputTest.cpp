@@ -58,6 +58,17 @@ juce::String megabyteOf (const juce::String& unit)
     return juce::String::repeatedString (unit, (1 << 20) / unit.length());
 }
 
+// How often the part stands in the text, counted in one pass (juce::String's own search from a
+// position walks the text from its start each time).
+int occurrencesOf (const juce::String& text, const std::string& part)
+{
+    const std::string bytes (text.toRawUTF8());
+    int count = 0;
+    for (auto at = bytes.find (part); at != std::string::npos; at = bytes.find (part, at + part.size()))
+        ++count;
+    return count;
+}
+
 // A juce::String of the bytes as they are, valid UTF-8 or not.
 juce::String rawBytes (const std::string& bytes)
 {
@@ -340,7 +351,7 @@ TEST_F (ExternalInput, HostileStateBlocksChangeNothingUnlessRead)
     for (const auto& [what, text, read] : hostileTexts ("SolvaneOrvinXParameters"))
     {
         SCOPED_TRACE (what);
-        const auto block = blockAroundBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        const auto block = blockAroundBytes (text);
         Processor processor;
         processor.loadFactoryPreset (3);
         const Snapshot before (processor);
@@ -411,24 +422,12 @@ TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNon
     }
 }
 
-// What copyXmlToBinary writes around the text: a number and the text's length ahead of it, a
-// terminator after it.
-constexpr int stateBlockOverhead = 9;
-
 // States of a megabyte, each shaped where a restore that handled its parts one at a time would
 // take time with the square of its size: each is read, and leaves in the state what the text holds
 // beside the parameters.
 TEST_F (ExternalInput, StateBlocksOfManyPartsRestoreWhatTheyHold)
 {
     constexpr int textBytes = 1 << 20;
-    const auto countOf = [] (const juce::String& text, const std::string& part)
-    {
-        const std::string bytes (text.toRawUTF8());
-        int count = 0;
-        for (auto at = bytes.find (part); at != std::string::npos; at = bytes.find (part, at + part.size()))
-            ++count;
-        return count;
-    };
 
     const struct
     {
@@ -445,7 +444,7 @@ TEST_F (ExternalInput, StateBlocksOfManyPartsRestoreWhatTheyHold)
                  EXPECT_FALSE (child.hasType ("SolvaneOrvinXPreset"));
                  others += child.hasType ("a") ? 1 : 0;
              }
-             EXPECT_EQ (others, countOf (text, "<a/>"));
+             EXPECT_EQ (others, occurrencesOf (text, "<a/>"));
          }},
         {"a root attribute repeated", testsupport::repeatedRootAttribute (textBytes),
          [] (const juce::String&, const juce::ValueTree& state)
@@ -459,7 +458,7 @@ TEST_F (ExternalInput, StateBlocksOfManyPartsRestoreWhatTheyHold)
     for (const auto& c : cases)
     {
         SCOPED_TRACE (c.what);
-        const auto block = blockAroundBytes (c.text.toRawUTF8(), c.text.getNumBytesAsUTF8());
+        const auto block = blockAroundBytes (c.text);
         Processor processor;
         processor.setStateInformation (block.getData(), (int)block.getSize());
         EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
@@ -470,12 +469,13 @@ TEST_F (ExternalInput, StateBlocksOfManyPartsRestoreWhatTheyHold)
 // A block as large as a preset file may be is read; one byte more, and it changes nothing.
 TEST_F (ExternalInput, AStateBlockBeyondTheBoundChangesNothing)
 {
-    for (const auto& [textBytes, read] : {std::pair ((int)solvane::maximumExternalInputBytes - stateBlockOverhead, true),
-                                          std::pair ((int)solvane::maximumExternalInputBytes - stateBlockOverhead + 1, false)})
+    for (const auto& [textBytes, read] :
+         {std::pair ((int)solvane::maximumExternalInputBytes - testsupport::stateBlockOverheadBytes, true),
+          std::pair ((int)solvane::maximumExternalInputBytes - testsupport::stateBlockOverheadBytes + 1, false)})
     {
         SCOPED_TRACE (textBytes);
         const auto text = longValue ("SolvaneOrvinXParameters", textBytes);
-        const auto block = blockAroundBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+        const auto block = blockAroundBytes (text);
         Processor processor;
         const Snapshot before (processor);
         processor.setStateInformation (block.getData(), (int)block.getSize());
@@ -496,13 +496,7 @@ TEST_F (ExternalInput, FavouritesFilesOfManyLinesReadAndToggleWhatTheyHold)
     constexpr int fileBytes = 1 << 20;
     // What a toggle that takes the current preset's star off writes: every other id, in order.
     const auto othersOf = [] (const juce::String& text)
-    {
-        const std::string bytes (text.toRawUTF8()), other ("F:Other");
-        juce::StringArray others;
-        for (auto at = bytes.find (other); at != std::string::npos; at = bytes.find (other, at + other.size()))
-            others.add (other);
-        return others.joinIntoString ("\r\n");
-    };
+    { return juce::String::repeatedString ("F:Other\r\n", occurrencesOf (text, "F:Other")).dropLastCharacters (2); };
 
     const std::pair<const char*, juce::String> cases[]{
         {"marks before an id", testsupport::marksBeforeAFavourite (current, fileBytes)},

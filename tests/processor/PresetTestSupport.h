@@ -1,5 +1,6 @@
 #pragma once
 
+#include "OutsideInputForms.h"
 #include "PluginProcessor.h"
 #include "PresetFields.h"
 
@@ -129,16 +130,7 @@ inline void expectSameRecord (const Preset& expected, const Preset& actual)
         EXPECT_EQ (fieldValue (expected, f), fieldValue (actual, f)) << f.parameterID;
 }
 
-// A block in the layout copyXmlToBinary writes, around any bytes.
-inline juce::MemoryBlock blockAroundBytes (const char* bytes, size_t size)
-{
-    juce::MemoryOutputStream out;
-    out.writeInt (0x21324356);
-    out.writeInt ((int)size);
-    out.write (bytes, size);
-    out.writeByte (0);
-    return out.getMemoryBlock();
-}
+using testsupport::blockAroundBytes;
 
 // Everything a restore may change: every parameter and the current preset's identity.
 struct Snapshot

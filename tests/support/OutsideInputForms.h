@@ -9,6 +9,26 @@
 // The tests check what the plug-in makes of them; the benchmarks time them per byte.
 namespace testsupport
 {
+// What copyXmlToBinary writes around a state's text: a number and the text's length ahead of it,
+// a terminator after it.
+constexpr int stateBlockOverheadBytes = 9;
+
+// A block in the layout copyXmlToBinary writes, around any bytes.
+inline juce::MemoryBlock blockAroundBytes (const char* bytes, size_t size)
+{
+    juce::MemoryOutputStream out;
+    out.writeInt (0x21324356);
+    out.writeInt ((int)size);
+    out.write (bytes, size);
+    out.writeByte (0);
+    return out.getMemoryBlock();
+}
+
+inline juce::MemoryBlock blockAroundBytes (const juce::String& text)
+{
+    return blockAroundBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+}
+
 // The unit repeated between a head and a tail to fill at most the given number of bytes.
 inline juce::String filledText (const juce::String& head, const juce::String& unit, const juce::String& tail, int bytes)
 {
