@@ -112,6 +112,8 @@ void writeRegressionStates (const juce::File& folder)
            "<SolvaneOrvinXParameters><PARAM id=\"orvinBodyWarp\" value=\"0.18\" value=\"10.0\"/></SolvaneOrvinXParameters>");
 }
 
+const char utf8Mark[] = "\xef\xbb\xbf";
+
 void writePresetFiles (SolvaneOrvinXAudioProcessor& processor, const juce::File& folder)
 {
     folder.createDirectory();
@@ -129,6 +131,8 @@ void writePresetFiles (SolvaneOrvinXAudioProcessor& processor, const juce::File&
         xml->removeAttribute ("category");
         xml->writeTo (folder.getChildFile ("nameless.tkpreset"));
     }
+    // Regression: a file of nothing but a UTF-8 mark made JUCE's decoder read past its bytes.
+    folder.getChildFile ("regression-mark-alone.tkpreset").replaceWithData (utf8Mark, 3);
 }
 
 void writeFavourites (SolvaneOrvinXAudioProcessor& processor, const juce::File& folder)
@@ -152,6 +156,8 @@ void writeFavourites (SolvaneOrvinXAudioProcessor& processor, const juce::File& 
     const char utf16SpaceMark[] = "\xfe\xff\x00\x20\xfe\xff";
     folder.getChildFile ("regression-utf16-space-mark.txt").replaceWithData (utf16SpaceMark, 6);
     folder.getChildFile ("hand-edited.txt").replaceWithText ("\n  F:Aurelium Thread  \r\n\r\nU:My Sound\nF:aurelium thread\r");
+    // Regression: a file of nothing but a UTF-8 mark made JUCE's decoder read past its bytes.
+    folder.getChildFile ("regression-mark-alone.txt").replaceWithData (utf8Mark, 3);
 }
 
 void writeMidi (const juce::File& folder)

@@ -62,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const auto& view = *baseline.view;
 
     require (fuzzedFile.replaceWithData (data, size), "the fuzzed file is written");
-    requireBoundedNesting (juce::String::createStringFromData (data, static_cast<int> (size)));
+    requireBoundedNesting (solvane::textOfFileBytes (data, size));
 
     const auto namesBefore = userPresetNames (processor);
     const auto accepted = processor.loadUserPresetFromFile (fuzzedFile);

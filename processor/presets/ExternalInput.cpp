@@ -610,7 +610,16 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
     if (stream.readIntoMemoryBlock (bytes, maximumExternalInputBytes + 1) > static_cast<size_t> (maximumExternalInputBytes))
         return std::nullopt;
 
-    return juce::String::createStringFromData (bytes.getData(), static_cast<int> (bytes.getSize()));
+    return textOfFileBytes (bytes.getData(), bytes.getSize());
+}
+
+juce::String textOfFileBytes (const void* bytes, size_t size)
+{
+    // JUCE's decoder reads the character after a UTF-8 mark before it checks the length, so the
+    // bytes it reads end in zeros (a whole UTF-16 character of them).
+    juce::MemoryBlock terminated (size + 2, true);
+    terminated.copyFrom (bytes, 0, size);
+    return juce::String::createStringFromData (terminated.getData(), static_cast<int> (size));
 }
 
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text)

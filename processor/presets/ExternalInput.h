@@ -51,6 +51,10 @@ juce::String cutExternalName (const juce::String& name);
 // what it names; devices, pipes, folders, missing and oversized files give nothing.
 std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 
+// The text of a file's bytes, decoded as JUCE decodes a file (a byte-order mark picks UTF-8 or
+// UTF-16); bytes that are only a mark give empty text.
+juce::String textOfFileBytes (const void* bytes, size_t size);
+
 // The XML element that JUCE's parser makes of the text, or nothing when the text is refused
 // first, by a scan that follows the parser without recursion:
 //  - it is longer than maximumExternalInputBytes, or not valid UTF-8 (the parser and the scan

@@ -203,6 +203,7 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
                                      22)},
         {"UTF-16", juce::MemoryBlock ("\xff\xfe\xff\xfe", 4)},
         {"UTF-16 after a space", juce::MemoryBlock ("\xfe\xff\x00\x20\xfe\xff", 6)},
+        {"a UTF-8 mark alone", juce::MemoryBlock ("\xef\xbb\xbf", 3)},
     };
 
     for (const auto& [description, bytes] : files)

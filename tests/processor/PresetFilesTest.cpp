@@ -116,6 +116,8 @@ TEST_F (PresetFiles, ForeignAndBrokenFilesAreRefused)
     };
     for (const auto& [name, text] : files)
         presetFolder().getChildFile (name).replaceWithText (text);
+    // A byte-order mark and nothing after it: JUCE's decoder read the byte past the file's.
+    presetFolder().getChildFile ("Mark.tkpreset").replaceWithData ("\xef\xbb\xbf", 3);
     presetFolder().getChildFile ("Older.tkpreset").replaceWithText ("<SolvaneOrvinPreset name=\"Older\" category=\"Keys\"/>");
     presetFolder().getChildFile ("Shouting.TKPRESET").replaceWithText ("<SolvaneOrvinXPreset name=\"Shouting\"/>");
 
@@ -127,6 +129,7 @@ TEST_F (PresetFiles, ForeignAndBrokenFilesAreRefused)
     const auto before = processor.getCurrentPresetName();
     for (const auto& [name, text] : files)
         EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile (name))) << name;
+    EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Mark.tkpreset")));
     EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Missing.tkpreset")));
     EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder()));
     EXPECT_EQ (processor.getCurrentPresetName(), before);
