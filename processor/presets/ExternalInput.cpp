@@ -58,12 +58,37 @@ bool holdsDeclarationOrMarkupReference (Text p)
 class NestingScan
 {
 public:
-    NestingScan (Text textToScan, int maximumDepth) : textStart (textToScan), input (textToScan), limit (maximumDepth) {}
+    // With `rootAttributesRead`, the reader reads only the root element and those of its
+    // attributes that the names hold: the scan notes every other attribute, and the names of the
+    // elements inside the root, to be left out.
+    NestingScan (Text textToScan, int maximumDepth, const solvane::KnownXmlNames* rootAttributesRead)
+        : textStart (textToScan), input (textToScan), limit (maximumDepth), rootOnly (rootAttributesRead)
+    {
+    }
 
-    // Where the text repeats an attribute of an element, as byte offsets from its start: from the
-    // repeat's name to its value's end.
+    // Stretches of the text, as byte offsets from its start.
     using ByteRange = std::pair<size_t, size_t>;
-    std::vector<ByteRange> takeRepeatedAttributes() noexcept { return std::move (repeatedAttributes); }
+    struct LeftOut
+    {
+        std::vector<ByteRange> attributes; // from an attribute's name to its value's end
+        std::vector<ByteRange> elementNames;
+    };
+    LeftOut takeLeftOut() noexcept { return std::move (leftOut); }
+
+private:
+    struct Attribute
+    {
+        std::string_view treeName;
+        Text start, end; // from its name to just past its closing quote
+    };
+
+public:
+
+    // Whether the text names an element or attribute outside the given names.
+    bool namesOtherThan (const solvane::KnownXmlNames& known) const
+    {
+        return std::any_of (names.begin(), names.end(), [&known] (std::string_view name) { return !known.contains (name); });
+    }
 
     int run()
     {
@@ -367,10 +392,35 @@ private:
         if (dot == std::string_view::npos)
             return name;
 
+        // JUCE's tree has no property without a name (an empty one asserts).
         const auto declared = juce::String (valueStart, Text (valueStart.getAddress() + dot)).getIntValue();
-        if (declared < 0 || static_cast<size_t> (declared) > text.size() - dot - 1)
+        if (declared < 0 || static_cast<size_t> (declared) > text.size() - dot - 1 || name.size() == decodedPrefix.size())
             refused = true;
         return name.substr (decodedPrefix.size());
+    }
+
+    void leaveOutAttribute (const Attribute& attribute)
+    {
+        leftOut.attributes.emplace_back (bytesBetween (textStart, attribute.start), bytesBetween (textStart, attribute.end));
+    }
+
+    // Where the reader reads only the root's attributes, the rest never reach the parser, nor
+    // their names JUCE's pool: those of the root that the reader doesn't read, every attribute
+    // inside it, and the names of the elements inside it.
+    void noteWhatTheRootReaderLeavesOut (bool isRoot, Text nameStart, Text nameEnd)
+    {
+        if (isRoot)
+        {
+            if (!rootOnly->contains (std::string_view (nameStart.getAddress(), bytesBetween (nameStart, nameEnd))))
+                refused = true;
+        }
+        else
+        {
+            leftOut.elementNames.emplace_back (bytesBetween (textStart, nameStart), bytesBetween (textStart, nameEnd));
+        }
+        for (const auto& attribute : attributes)
+            if (!isRoot || !rootOnly->contains (attribute.treeName))
+                leaveOutAttribute (attribute);
     }
 
     // The parser keeps every attribute it reads; the reader leaves out each one whose name, as
@@ -378,8 +428,7 @@ private:
     void noteRepeatedAttributes()
     {
         constexpr size_t comparedInPairs = 16;
-        const auto leaveOut = [this] (const Attribute& attribute)
-        { repeatedAttributes.emplace_back (bytesBetween (textStart, attribute.start), bytesBetween (textStart, attribute.end)); };
+        const auto leaveOut = [this] (const Attribute& attribute) { leaveOutAttribute (attribute); };
 
         if (attributes.size() <= comparedInPairs)
         {
@@ -417,12 +466,16 @@ private:
                 return Element::none;
         }
         noteName (input, nameEnd);
+        const auto nameStart = input;
         input = nameEnd;
 
         attributes.clear();
         const auto element = readAttributes();
         if (!refused)
             noteRepeatedAttributes();
+        if (!refused && rootOnly != nullptr)
+            noteWhatTheRootReaderLeavesOut (!readRoot, nameStart, nameEnd);
+        readRoot = true;
         return element;
     }
 
@@ -539,47 +592,88 @@ private:
         }
     }
 
-    struct Attribute
-    {
-        std::string_view treeName;
-        Text start, end; // from its name to just past its closing quote
-    };
-
     const Text textStart;
     Text input;
     const int limit;
+    const solvane::KnownXmlNames* const rootOnly;
     bool outOfData = false;
     bool refused = false;
+    bool readRoot = false;
     std::unordered_set<std::string_view, solvane::ExternalTextHash> names;
     std::vector<Attribute> attributes; // of the start tag being read
-    std::vector<ByteRange> repeatedAttributes;
+    LeftOut leftOut;
 };
 
-// How deep the parser nests the text (-1 where it is refused), and where it repeats attributes.
-int scanExternalXml (const juce::String& text, int limit, std::vector<NestingScan::ByteRange>& repeatedAttributes)
+struct Scan
+{
+    int nesting = -1; // -1 where the text is refused
+    NestingScan::LeftOut leftOut;
+    bool namesOthers = false;
+};
+
+// How deep the parser nests the text, and what the reader leaves out of it.
+Scan scanExternalXml (const juce::String& text, int limit, const solvane::KnownXmlNames* rootOnly = nullptr,
+                      const solvane::KnownXmlNames* known = nullptr)
 {
     // The bytes as they are: juce::String counts those of text that is not valid UTF-8 by
     // decoding it, and stops short.
     const auto bytes = std::strlen (text.toRawUTF8());
     if (bytes > static_cast<size_t> (solvane::maximumExternalInputBytes) ||
         !juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), static_cast<int> (bytes)))
-        return -1;
+        return {};
     if (holdsDeclarationOrMarkupReference (text.getCharPointer()))
-        return -1;
+        return {};
 
-    NestingScan scan (text.getCharPointer(), limit);
-    const auto nesting = scan.run();
-    repeatedAttributes = scan.takeRepeatedAttributes();
-    return nesting;
+    NestingScan scan (text.getCharPointer(), limit, rootOnly);
+    Scan result;
+    result.nesting = scan.run();
+    result.leftOut = scan.takeLeftOut();
+    // A refused text reaches no parser, so none of its names reaches the pool.
+    result.namesOthers = result.nesting >= 0 && known != nullptr && scan.namesOtherThan (*known);
+    return result;
 }
 
-// The text with the given stretches turned into spaces, which the parser passes over.
-juce::String blankedOut (const juce::String& text, const std::vector<NestingScan::ByteRange>& stretches)
+// Each element inside the root that the reader doesn't read goes by this name instead of its
+// own, held here so that the parser never adds it to the pool.
+const juce::Identifier& nameOfElementsLeftOut()
 {
+    static const juce::Identifier name ("_");
+    return name;
+}
+
+// The text as the parser reads it: attributes left out are turned into spaces, which the parser
+// passes over, and names of elements left out into the name above, padded with spaces.
+juce::String withoutWhatIsLeftOut (const juce::String& text, const NestingScan::LeftOut& leftOut)
+{
+    if (leftOut.attributes.empty() && leftOut.elementNames.empty())
+        return text;
+
     std::string bytes (text.toRawUTF8());
-    for (const auto& [first, last] : stretches)
-        std::fill (bytes.begin() + static_cast<std::ptrdiff_t> (first), bytes.begin() + static_cast<std::ptrdiff_t> (last), ' ');
+    const auto fill = [&bytes] (const NestingScan::ByteRange& range, char c)
+    {
+        std::fill (bytes.begin() + static_cast<std::ptrdiff_t> (range.first),
+                   bytes.begin() + static_cast<std::ptrdiff_t> (range.second), c);
+    };
+    for (const auto& range : leftOut.attributes)
+        fill (range, ' ');
+    const auto& filler = nameOfElementsLeftOut().toString();
+    for (const auto& range : leftOut.elementNames)
+    {
+        fill (range, ' ');
+        bytes.replace (range.first, filler.getNumBytesAsUTF8(), filler.toRawUTF8());
+    }
     return juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
+}
+
+std::unique_ptr<juce::XmlElement> parseScanned (const juce::String& text, const Scan& scan)
+{
+    if (scan.nesting < 0)
+        return {};
+
+    // Parsed from memory: the parser then has no file to resolve references against.
+    juce::XmlDocument document (withoutWhatIsLeftOut (text, scan.leftOut));
+    document.setInputSource (nullptr);
+    return document.getDocumentElement();
 }
 } // namespace
 
@@ -624,27 +718,53 @@ juce::String textOfFileBytes (const void* bytes, size_t size)
 
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text)
 {
-    std::vector<NestingScan::ByteRange> repeatedAttributes;
-    if (scanExternalXml (text, maximumExternalXmlNesting, repeatedAttributes) < 0)
-        return {};
+    return parseScanned (text, scanExternalXml (text, maximumExternalXmlNesting));
+}
 
-    // Parsed from memory: the parser then has no file to resolve references against.
-    juce::XmlDocument document (repeatedAttributes.empty() ? text : blankedOut (text, repeatedAttributes));
-    document.setInputSource (nullptr);
-    return document.getDocumentElement();
+ExternalXml parseExternalXml (const juce::String& text, const KnownXmlNames& known)
+{
+    const auto scan = scanExternalXml (text, maximumExternalXmlNesting, nullptr, &known);
+    return {parseScanned (text, scan), scan.namesOthers};
+}
+
+std::unique_ptr<juce::XmlElement> parseExternalXmlRoot (const juce::String& text, const KnownXmlNames& read)
+{
+    auto element = parseScanned (text, scanExternalXml (text, maximumExternalXmlNesting, &read));
+    if (element != nullptr)
+        element->deleteAllChildElements();
+    return element;
+}
+
+KnownXmlNames::KnownXmlNames (const juce::StringArray& names)
+{
+    held.reserve ((size_t)names.size());
+    for (const auto& name : names)
+        if (name.isNotEmpty())
+            held.emplace_back (name);
+    for (const auto& name : held)
+        lookup.emplace (name.getCharPointer().getAddress(), name.toString().getNumBytesAsUTF8());
+}
+
+bool KnownXmlNames::contains (std::string_view name) const
+{
+    return lookup.count (name) > 0;
+}
+
+ScopedExternalNames::ScopedExternalNames (bool collectOnExit) : collect (collectOnExit)
+{
 }
 
 ScopedExternalNames::~ScopedExternalNames()
 {
-    juce::StringPool::getGlobalPool().garbageCollect();
+    if (collect)
+        juce::StringPool::getGlobalPool().garbageCollect();
 }
 
 namespace detail
 {
 int externalXmlNesting (const juce::String& text, int limit)
 {
-    std::vector<NestingScan::ByteRange> repeatedAttributes;
-    return scanExternalXml (text, limit, repeatedAttributes);
+    return scanExternalXml (text, limit).nesting;
 }
 } // namespace detail
 } // namespace solvane

@@ -1,10 +1,15 @@
 #pragma once
 
+#include "ExternalTextHash.h"
+
 #include <juce_core/juce_core.h>
 
 #include <cstddef>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
 
 // What the plug-in reads from outside: a host's state block, preset files and the favourites
 // file. Each comes in through these readers, which refuse what could hang the plug-in, exhaust
@@ -19,7 +24,9 @@
 //  - past the parser, each reader takes time in proportion to what it reads: the state restore,
 //    the scan of the preset folder and the favourites file each say how beside their code;
 //  - the names the readers made JUCE pool for the process leave the pool once no tree holds them
-//    (ScopedExternalNames), so reading one more text costs what the first did;
+//    (ScopedExternalNames), so reading one more text costs what the first did; a preset file's
+//    names that the preset record doesn't read never reach the pool (parseExternalXmlRoot), so
+//    the scan of the preset folder costs the same whatever other instances hold;
 //  - a preset's name and category from outside are cut to maximumExternalNameCharacters when
 //    they are taken in, so everything the plug-in writes reads back within these bounds.
 namespace solvane
@@ -77,7 +84,7 @@ juce::String textOfFileBytes (const void* bytes, size_t size);
 //    keeps every name in one sorted pool, and each new name moves those after it along;
 //  - an attribute named "base64:..." holds a reference, or declares more bytes before its '.'
 //    than follow it. JUCE's tree decodes such a value into a block of the size it declares,
-//    whatever that is.
+//    whatever that is. One named "base64:" alone would be decoded under no name at all.
 // Every other search ahead finds its end and is passed over; it reads that stretch of text at
 // most twice (the parser reads again the comments before text). So the scan, and the parse of
 // what it lets through, take time in proportion to the length of the text.
@@ -88,17 +95,56 @@ juce::String textOfFileBytes (const void* bytes, size_t size);
 // The plug-in never writes any of these, so nothing it saved is refused or changed.
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text);
 
+// The element and attribute names of the plug-in's own documents, held in JUCE's pool for the
+// life of the process: a text that names only these adds nothing to the pool.
+class KnownXmlNames
+{
+public:
+    explicit KnownXmlNames (const juce::StringArray& names);
+    bool contains (std::string_view name) const;
+    size_t size() const noexcept { return held.size(); }
+
+private:
+    std::vector<juce::Identifier> held;
+    std::unordered_set<std::string_view, ExternalTextHash> lookup; // views of the held names
+};
+
+struct ExternalXml
+{
+    std::unique_ptr<juce::XmlElement> element;
+    // The text names an element or attribute that the known names don't hold: JUCE's parser
+    // pooled it for the process.
+    bool namesOthers = false;
+};
+
+// As above, and whether the text brought names other than the known ones into JUCE's pool.
+ExternalXml parseExternalXml (const juce::String& text, const KnownXmlNames& known);
+
+// For a reader of the root element's attributes alone: the root element, without the elements
+// inside it, holding only the attributes whose names (as JUCE's tree holds them) `read` holds,
+// or nothing when the text is refused as above or its root element has another name. What the
+// reader leaves out is left out of the text before the parser reads it, as repeats are, so none
+// of its names reaches JUCE's pool: however many names other texts have brought into the pool,
+// a text costs about what it costs alone. The text is refused or read as parseExternalXml would
+// refuse or read it.
+std::unique_ptr<juce::XmlElement> parseExternalXmlRoot (const juce::String& text, const KnownXmlNames& read);
+
 // Held by a reader of outside text while it reads and builds from it. JUCE pools every element
 // and attribute name for the whole process, placing each new one by moving those after it, and
-// drops unused names only now and then: when this goes, the names no tree holds any more leave
-// the pool, so the pool holds what is alive, not every name every text ever brought.
+// drops unused names only now and then. Where the text brought names of its own, the names no
+// tree holds any more leave the pool when this goes, so the pool holds what is alive, not every
+// name every text ever brought. Collecting walks the whole pool, so a text that brought none
+// (KnownXmlNames) leaves it as it is.
 class ScopedExternalNames
 {
 public:
-    ScopedExternalNames() = default;
+    explicit ScopedExternalNames (bool collectOnExit);
     ~ScopedExternalNames();
     ScopedExternalNames (const ScopedExternalNames&) = delete;
     ScopedExternalNames& operator= (const ScopedExternalNames&) = delete;
+
+private:
+    const bool collect;
 };
 
 namespace detail

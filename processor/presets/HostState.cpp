@@ -18,6 +18,7 @@ const juce::Identifier presetIndexProperty{"currentPresetIndex"};
 const juce::Identifier stateVersionProperty{"presetStateVersion"};
 const juce::Identifier matrixTargetSchemaProperty{"matrixTargetSchemaVersion"};
 const juce::Identifier embeddedPresetType{"SolvaneOrvinXPreset"};
+const juce::Identifier parameterType{"PARAM"};
 const juce::Identifier parameterIdProperty{"id"};
 const juce::Identifier parameterValueProperty{"value"};
 const juce::String userCategory{"User"};
@@ -119,9 +120,30 @@ void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTr
     }
 }
 
+// The root attributes the state is written with; each is set afresh at every save.
+const std::array<const juce::Identifier*, 6> ownRootProperties{&presetNameProperty,  &presetCategoryProperty,
+                                                               &presetIsFactoryProperty, &presetIndexProperty,
+                                                               &stateVersionProperty, &matrixTargetSchemaProperty};
+
+// Every name the plug-in writes a state with: its root's and its parameters', and the embedded
+// sound's.
+const solvane::KnownXmlNames& stateNames (const juce::Identifier& stateType)
+{
+    static const solvane::KnownXmlNames names = [&stateType]
+    {
+        auto all = solvane::presetTreeKeys();
+        for (const auto* name : ownRootProperties)
+            all.add (name->toString());
+        for (const auto* name : {&stateType, &parameterType, &parameterIdProperty, &parameterValueProperty, &embeddedPresetType})
+            all.add (name->toString());
+        return solvane::KnownXmlNames (all);
+    }();
+    return names;
+}
+
 // The XML element of a block written by copyXmlToBinary, read as getXmlFromBinary does but
 // through the reader of outside text; a block larger than any input the plug-in reads is refused.
-std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInBytes)
+solvane::ExternalXml readStateXml (const void* data, int sizeInBytes, const solvane::KnownXmlNames& names)
 {
     constexpr juce::uint32 xmlBlockMagic = 0x21324356;
     constexpr int headerBytes = 8;
@@ -136,7 +158,8 @@ std::unique_ptr<juce::XmlElement> readStateXml (const void* data, int sizeInByte
 
     // The bytes as they are; the reader refuses them unless they are valid UTF-8.
     const auto* text = static_cast<const char*> (data) + headerBytes;
-    return solvane::parseExternalXml (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + textBytes)));
+    return solvane::parseExternalXml (juce::String (juce::CharPointer_UTF8 (text), juce::CharPointer_UTF8 (text + textBytes)),
+                                      names);
 }
 
 // A damaged block may embed more than one sound; none may stay in the parameter state, where
@@ -201,17 +224,20 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 // A restore takes time in proportion to the block, which is no larger than any outside input: the
 // reader of outside text parses it, the tree is built once, the embedded sounds leave it in one
 // pass, the migrations find all their parameters in one pass over the children, and the parameter
-// state takes the tree in one pass. The reader keeps only the first of a repeated attribute: it
-// is the one a restore reads, and a tree holding both would be saved with the last.
+// state takes the tree in one pass. The reader
+// keeps only the first of a repeated attribute: it is the one a restore reads, and a tree holding
+// both would be saved with the last.
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
-    const solvane::ScopedExternalNames names;
-    auto xml = readStateXml (data, sizeInBytes);
-    if (xml == nullptr || !xml->hasTagName (apvts.state.getType().toString()))
+    const auto& ownNames = stateNames (apvts.state.getType());
+    auto xml = readStateXml (data, sizeInBytes, ownNames);
+    // Names of the block's own leave JUCE's pool with the state that holds them.
+    const solvane::ScopedExternalNames names (xml.namesOthers);
+    if (xml.element == nullptr || !xml.element->hasTagName (apvts.state.getType().toString()))
         return;
 
-    auto state = juce::ValueTree::fromXml (*xml);
-    xml.reset();
+    auto state = juce::ValueTree::fromXml (*xml.element);
+    xml.element.reset();
     if (!state.isValid())
         return;
 

@@ -87,6 +87,10 @@ struct PresetFieldDescriptor
 // The 304 parameter fields in capture and apply order.
 const std::vector<PresetFieldDescriptor>& getPresetFieldTable();
 
+// Every key of a preset tree that the preset record reads: its name, category, versions and
+// seed, and each field's key and older key.
+juce::StringArray presetTreeKeys();
+
 // The field that mirrors a parameter, or null.
 const PresetFieldDescriptor* findPresetField (const juce::String& parameterID);
 

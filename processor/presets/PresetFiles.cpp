@@ -1,5 +1,6 @@
 #include "ExternalInput.h"
 #include "PluginProcessor.h"
+#include "PresetFields.h"
 
 namespace
 {
@@ -10,6 +11,19 @@ const juce::String olderRootType { "SolvaneOrvinPreset" };
 bool hasPresetExtension (const juce::File& file)
 {
     return file.getFileExtension().equalsIgnoreCase (presetExtension);
+}
+
+// What the reader of a preset file reads: the root element, by either name, and its attributes
+// that the preset record reads.
+const solvane::KnownXmlNames& presetFileNames()
+{
+    static const solvane::KnownXmlNames names = []
+    {
+        auto keys = solvane::presetTreeKeys();
+        keys.addArray (juce::StringArray{currentRootType, olderRootType});
+        return solvane::KnownXmlNames (keys);
+    }();
+    return names;
 }
 } // namespace
 
@@ -23,16 +37,16 @@ juce::File SolvaneOrvinXAudioProcessor::getUserPresetDirectory() const
     return folder;
 }
 
-// One file costs time in proportion to its size, and leaves nothing behind in JUCE's pool of
-// names: a scan of the folder costs the sum of its files.
+// One file costs time in proportion to its size, and brings no name into JUCE's pool of names:
+// the preset record reads only the root's attributes, and the reader leaves the rest out. So a
+// scan of the folder costs the sum of its files, whatever names other instances hold.
 std::optional<SolvaneOrvinXAudioProcessor::PresetData> SolvaneOrvinXAudioProcessor::readUserPresetFile (const juce::File& file) const
 {
-    const solvane::ScopedExternalNames names;
     const auto text = solvane::readBoundedTextFile (file);
     if (! text.has_value())
         return std::nullopt;
 
-    const auto element = solvane::parseExternalXml (*text);
+    const auto element = solvane::parseExternalXmlRoot (*text, presetFileNames());
     if (element == nullptr)
         return std::nullopt;
 

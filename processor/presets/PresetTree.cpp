@@ -104,6 +104,23 @@ void readMatrixSlot (const juce::ValueTree& tree, int slot, int targetSchemaVers
 }
 } // namespace
 
+namespace solvane
+{
+juce::StringArray presetTreeKeys()
+{
+    juce::StringArray keys{nameKey.toString(), categoryKey.toString(), presetSchemaVersionKey.toString(),
+                           matrixTargetSchemaVersionKey.toString(), seedKey.toString()};
+    for (const auto& field : getPresetFieldTable())
+    {
+        keys.add (field.treeKey);
+        if (field.olderTreeKey.isNotEmpty())
+            keys.add (field.olderTreeKey);
+    }
+    keys.removeDuplicates (false);
+    return keys;
+}
+} // namespace solvane
+
 juce::ValueTree SolvaneOrvinXAudioProcessor::presetToValueTree (const PresetData& preset) const
 {
     juce::ValueTree tree{presetTreeType};

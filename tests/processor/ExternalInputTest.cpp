@@ -334,6 +334,78 @@ TEST (ExternalXml, RefusesDecodedBlocksLargerThanTheirText)
     EXPECT_TRUE (juce::ValueTree::fromXml (*read).isEquivalentTo (written));
 }
 
+// JUCE's tree would decode an attribute named "base64:" alone under no name at all, which its
+// names don't allow; without a '.', nothing is decoded and the name is a name like any other.
+TEST (ExternalXml, RefusesABlockDecodedUnderNoName)
+{
+    EXPECT_EQ (solvane::parseExternalXml ("<a base64:=\"4.AAAAAA\"/>"), nullptr);
+    const auto plain = solvane::parseExternalXml ("<a base64:=\"AAAA\"/>");
+    ASSERT_NE (plain, nullptr);
+    EXPECT_EQ (juce::ValueTree::fromXml (*plain).getProperty ("base64:"), "AAAA");
+}
+
+namespace
+{
+// Whether JUCE's pool of names holds the name, even one that nothing holds any more, asked
+// without keeping it there: a name the pool didn't hold is pooled as the very string asked with,
+// one it held as its own copy.
+bool isPooled (const char* name)
+{
+    const juce::String asked (name);
+    const auto pooled = juce::StringPool::getGlobalPool().getPooledString (asked);
+    const auto held = pooled.getCharPointer() != asked.getCharPointer();
+    juce::StringPool::getGlobalPool().garbageCollect();
+    return held;
+}
+} // namespace
+
+// A reader of the root's attributes alone gets the root without what it holds, with the
+// attributes it reads as the whole reader reads them; it refuses a text exactly where the whole
+// reader refuses it or gives another root. Nothing else the text names reaches JUCE's pool.
+TEST (ExternalXml, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
+{
+    const solvane::KnownXmlNames read (juce::StringArray{"root", "a", "b"});
+    std::vector<std::pair<const char*, juce::String>> texts{
+        {"attributes and elements it doesn't read",
+         "<root a=\"1\" zUnread=\"2\" b='3'><cUnread a=\"4\" q=\"5\"><d/></cUnread>text<![CDATA[x]]></root>"},
+        {"a repeat of one it reads", "<root a=\"1\" b=\"2\" a=\"3\"/>"},
+        {"a decoded block under a name it reads", "<root base64:a=\"1.AA\" a=\"2\" base64:z=\"1.AA\"/>"},
+        {"an element named after a space", "<root a=\"1\">< e z=\"1\"/></root>"},
+        {"another root", "<other a=\"1\"/>"},
+        {"an unquoted value inside", "<root a=\"1\"><e x=1/></root>"},
+        {"an unmatched quote inside", "<root a=\"1\"><e x=\"1/></root>"},
+        {"a missing name inside", "<root a=\"1\"><></root>"},
+    };
+    for (const auto& hostile : hostileTexts ("root"))
+        texts.emplace_back (hostile.what, hostile.text);
+
+    for (const auto& [what, text] : texts)
+    {
+        SCOPED_TRACE (what);
+        const auto whole = solvane::parseExternalXml (text);
+        const auto root = solvane::parseExternalXmlRoot (text, read);
+        ASSERT_EQ (root != nullptr, whole != nullptr && whole->hasTagName ("root"));
+        if (root == nullptr)
+            continue;
+
+        EXPECT_EQ (root->getNumChildElements(), 0);
+        auto expected = juce::ValueTree::fromXml (*whole);
+        expected.removeAllChildren (nullptr);
+        for (int i = expected.getNumProperties(); --i >= 0;)
+            if (const auto name = expected.getPropertyName (i); !read.contains (name.toString().toStdString()))
+                expected.removeProperty (name, nullptr);
+        EXPECT_TRUE (juce::ValueTree::fromXml (*root).isEquivalentTo (expected));
+    }
+
+    const auto first = texts.front().second;
+    juce::StringPool::getGlobalPool().garbageCollect();
+    const auto element = solvane::parseExternalXmlRoot (first, read);
+    EXPECT_FALSE (isPooled ("zUnread"));
+    EXPECT_FALSE (isPooled ("cUnread"));
+    const auto whole = solvane::parseExternalXml (first);
+    EXPECT_TRUE (isPooled ("zUnread")) << "the whole reader pools them";
+}
+
 TEST (ExternalXml, RefusesTextBeyondTheInputBound)
 {
     const auto bound = (int)solvane::maximumExternalInputBytes;
