@@ -83,7 +83,6 @@ private:
     };
 
 public:
-
     // Whether the text names an element or attribute outside the given names.
     bool namesOtherThan (const solvane::KnownXmlNames& known) const
     {
@@ -750,9 +749,7 @@ bool KnownXmlNames::contains (std::string_view name) const
     return lookup.count (name) > 0;
 }
 
-ScopedExternalNames::ScopedExternalNames (bool collectOnExit) : collect (collectOnExit)
-{
-}
+ScopedExternalNames::ScopedExternalNames (bool collectOnExit) : collect (collectOnExit) {}
 
 ScopedExternalNames::~ScopedExternalNames()
 {

@@ -2,11 +2,13 @@
 #include "ExternalTextHash.h"
 #include "PluginProcessor.h"
 #include "PresetFields.h"
+#include "WrittenXml.h"
 
 #include <array>
 #include <cmath>
 #include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace
@@ -121,9 +123,9 @@ void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTr
 }
 
 // The root attributes the state is written with; each is set afresh at every save.
-const std::array<const juce::Identifier*, 6> ownRootProperties{&presetNameProperty,  &presetCategoryProperty,
+const std::array<const juce::Identifier*, 6> ownRootProperties{&presetNameProperty,      &presetCategoryProperty,
                                                                &presetIsFactoryProperty, &presetIndexProperty,
-                                                               &stateVersionProperty, &matrixTargetSchemaProperty};
+                                                               &stateVersionProperty,    &matrixTargetSchemaProperty};
 
 // Every name the plug-in writes a state with: its root's and its parameters', and the embedded
 // sound's.
@@ -140,6 +142,123 @@ const solvane::KnownXmlNames& stateNames (const juce::Identifier& stateType)
     }();
     return names;
 }
+
+// What a restored state holds beyond the plug-in's own stays, so that a newer version's state
+// passes through this one, as long as the state the plug-in writes next reads back whole. Work
+// out before the restore keeps it:
+//  - a value that the writer would give references and that would read back longer than the
+//    reader's bound is left out; a parameter's value becomes the number it stands for, so the
+//    sound stays;
+//  - where the state, written with the plug-in's own part at its largest, would be larger than
+//    the reader takes, or name more different names, all that the plug-in doesn't write itself
+//    goes: the state keeps its own attributes and, for each parameter, the element that sets it
+//    (the last that names it), with its id and its value as a number. Leaving out all of it,
+//    rather than the largest parts first, keeps the rule plain and the cost linear; a state of
+//    the plug-in's own takes about a hundredth of the bound.
+// The written length is worked out from the tree, not written. Like JUCE's writer, which finds
+// each attribute of an element by walking those before it, the work per element grows with the
+// square of its attributes, which the reader bounds (maximumExternalXmlNames); otherwise it takes
+// time in proportion to the state.
+class StateThatReadsBack
+{
+public:
+    StateThatReadsBack (const juce::AudioProcessorValueTreeState& parametersToKeep, const solvane::KnownXmlNames& ownNames)
+        : parameters (parametersToKeep), names (ownNames)
+    {
+    }
+
+    void keepIn (juce::ValueTree& state)
+    {
+        leaveOutValuesThatDoNotReadBack (state, false);
+
+        auto writtenBytes = solvane::writtenXmlBytes (state);
+        for (const auto* name : ownRootProperties)
+            if (const auto* value = state.getPropertyPointer (*name))
+                writtenBytes -= solvane::writtenAttributeBytes (*name, *value);
+
+        const auto fits =
+            writtenBytes <= static_cast<size_t> (solvane::maximumExternalInputBytes) - solvane::maximumOwnStateBytes;
+        const auto namesFit = otherNames.size() + names.size() <= solvane::maximumExternalXmlNames;
+        if (!fits || !namesFit)
+            keepOnlyTheParameters (state);
+    }
+
+private:
+    bool setsParameter (const juce::ValueTree& child) const
+    {
+        const auto* id = child.getPropertyPointer (parameterIdProperty);
+        return id != nullptr && id->isString() && parameters.getParameter (id->toString()) != nullptr;
+    }
+
+    void noteName (const juce::String& name)
+    {
+        if (!names.contains (std::string_view (name.toRawUTF8(), name.getNumBytesAsUTF8())))
+            otherNames.insert (name);
+    }
+
+    void leaveOutValuesThatDoNotReadBack (juce::ValueTree& node, bool isParameter)
+    {
+        noteName (node.getType().toString());
+        std::vector<juce::Identifier> leftOut;
+        for (int i = 0; i < node.getNumProperties(); ++i)
+        {
+            const auto name = node.getPropertyName (i);
+            const auto& value = node.getProperty (name);
+            noteName (solvane::writtenAttributeName (name, value));
+            if (!solvane::writtenValueReadsBack (value))
+                leftOut.push_back (name);
+        }
+        for (const auto& name : leftOut)
+        {
+            if (isParameter && name == parameterValueProperty)
+                node.setProperty (name, (double)node.getProperty (name), nullptr);
+            else
+                node.removeProperty (name, nullptr);
+        }
+
+        const auto isRoot = !node.getParent().isValid();
+        for (auto child : node)
+            leaveOutValuesThatDoNotReadBack (child, isRoot && setsParameter (child));
+    }
+
+    void keepOnlyTheParameters (juce::ValueTree& state) const
+    {
+        std::vector<std::pair<juce::Identifier, juce::var>> own;
+        for (const auto* name : ownRootProperties)
+            if (const auto* value = state.getPropertyPointer (*name))
+                own.emplace_back (*name, *value);
+
+        // As the parameter state connects them: each parameter to the last element naming it.
+        std::vector<juce::ValueTree> kept;
+        std::unordered_map<juce::String, size_t, solvane::ExternalTextHash> keptById;
+        for (const auto& child : state)
+        {
+            if (!setsParameter (child))
+                continue;
+            juce::ValueTree parameter (parameterType);
+            const auto id = child.getProperty (parameterIdProperty).toString();
+            parameter.setProperty (parameterIdProperty, id, nullptr);
+            if (const auto* value = child.getPropertyPointer (parameterValueProperty))
+                parameter.setProperty (parameterValueProperty, (double)*value, nullptr);
+
+            if (const auto [entry, added] = keptById.emplace (id, kept.size()); added)
+                kept.push_back (parameter);
+            else
+                kept[entry->second] = parameter;
+        }
+
+        state.removeAllProperties (nullptr);
+        state.removeAllChildren (nullptr);
+        for (const auto& [name, value] : own)
+            state.setProperty (name, value, nullptr);
+        for (const auto& parameter : kept)
+            state.appendChild (parameter, nullptr);
+    }
+
+    const juce::AudioProcessorValueTreeState& parameters;
+    const solvane::KnownXmlNames& names;
+    std::unordered_set<juce::String, solvane::ExternalTextHash> otherNames;
+};
 
 // The XML element of a block written by copyXmlToBinary, read as getXmlFromBinary does but
 // through the reader of outside text; a block larger than any input the plug-in reads is refused.
@@ -223,8 +342,8 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 
 // A restore takes time in proportion to the block, which is no larger than any outside input: the
 // reader of outside text parses it, the tree is built once, the embedded sounds leave it in one
-// pass, the migrations find all their parameters in one pass over the children, and the parameter
-// state takes the tree in one pass. The reader
+// pass, the migrations find all their parameters in one pass over the children, what would not
+// read back is found in one pass, and the parameter state takes the tree in one pass. The reader
 // keeps only the first of a repeated attribute: it is the one a restore reads, and a tree holding
 // both would be saved with the last.
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
@@ -286,6 +405,7 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
         slotSwitchMissing[(size_t)slot] = !children[solvane::makeMatrixParameterID (slot + 1, "Enabled")].isValid();
 
     replaceNonFiniteValues (state, apvts);
+    StateThatReadsBack (apvts, ownNames).keepIn (state);
     apvts.replaceState (state);
 
     for (size_t i = 0; i < modulationSourceSwitches.size(); ++i)

@@ -2,6 +2,7 @@
 #include "OutsideInputForms.h"
 #include "PresetLibraryFixture.h"
 #include "PresetTestSupport.h"
+#include "WrittenXml.h"
 #include "XmlDepth.h"
 
 #include <sys/stat.h>
@@ -660,4 +661,164 @@ TEST_F (ExternalInput, ALongNameOrCategoryComesBackCut)
         EXPECT_EQ (written->getStringAttribute ("name"), cut (c.name));
         EXPECT_EQ (written->getStringAttribute ("category"), cut (c.category));
     }
+}
+
+namespace
+{
+constexpr const char* stateRoot = "SolvaneOrvinXParameters";
+
+juce::MemoryBlock savedState (Processor& processor)
+{
+    juce::MemoryBlock block;
+    processor.getStateInformation (block);
+    return block;
+}
+
+// The state the processor saves reads back through its own reader, whole: a new instance takes it
+// to the same sound and name. Gives the saved state's tree.
+juce::ValueTree expectSavedStateReadsBack (Processor& processor)
+{
+    const auto block = savedState (processor);
+    EXPECT_LE ((juce::int64)block.getSize(), solvane::maximumExternalInputBytes);
+    Processor restored;
+    restored.setStateInformation (block.getData(), (int)block.getSize());
+    EXPECT_TRUE (Snapshot (restored) == Snapshot (processor));
+    const auto text = juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int)block.getSize() - 9);
+    const auto xml = solvane::parseExternalXml (text);
+    EXPECT_NE (xml, nullptr) << "the reader refuses the saved state";
+    return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+}
+
+// Restores the text as a state block, whose sound is named "Hostile" and sets mainAir to 0.25,
+// and gives the state the processor saves then, which reads back whole.
+juce::ValueTree restoreHostileThenSave (const juce::String& text)
+{
+    const auto block = blockAroundBytes (text);
+    Processor processor;
+    processor.setStateInformation (block.getData(), (int)block.getSize());
+    EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
+    EXPECT_FLOAT_EQ (processor.getValueTreeState().getRawParameterValue ("mainAir")->load(), 0.25f);
+    return expectSavedStateReadsBack (processor);
+}
+
+int childrenOfType (const juce::ValueTree& tree, const juce::Identifier& type)
+{
+    int count = 0;
+    for (const auto& child : tree)
+        count += child.hasType (type) ? 1 : 0;
+    return count;
+}
+} // namespace
+
+// A state from a newer version keeps what this one doesn't know, as long as the state it saves
+// reads back. An unknown value written plainly is taken at any length, but written as the plug-in
+// writes it, with references, one past the reader's bound would make the next restore refuse the
+// whole state: such a value is left out, and a parameter's value becomes the number it stands for.
+TEST_F (ExternalInput, UnknownValuesThatWouldNotReadBackAreLeftOut)
+{
+    // Where the value stands: on the root, on a parameter, on an unknown child, or as a
+    // parameter's value, which reads as the number it begins with.
+    const char* places[]{"root", "parameter", "child", "parameter value"};
+
+    for (const auto& [what, value, readsBack] : testsupport::valuesAroundTheValueBound (solvane::maximumExternalXmlValueBytes))
+        for (const auto* place : places)
+        {
+            SCOPED_TRACE (juce::String (what) + " on the " + place);
+            const auto isValue = juce::String (place) == "parameter value";
+            const auto attribute = " long=\"" + value + "\"";
+            const auto text = juce::String ("<") + stateRoot + " currentPresetName=\"Hostile\" keep=\"1\"" +
+                              (juce::String (place) == "root" ? attribute : "") +
+                              "><PARAM id=\"mainAir\" keep=\"1\" value=\"0.25" + (isValue ? value : "") + "\"" +
+                              (juce::String (place) == "parameter" ? attribute : "") + "/><z keep=\"1\"" +
+                              (juce::String (place) == "child" ? attribute : "") + "/></" + stateRoot + ">";
+            const auto saved = restoreHostileThenSave (text);
+            const auto parameter = saved.getChildWithProperty ("id", "mainAir");
+            const auto child = saved.getChildWithName ("z");
+            for (const auto& tree : {saved, parameter, child})
+                EXPECT_EQ (tree.getProperty ("keep"), "1") << tree.getType().toString();
+            for (const auto& tree : {saved, parameter, child})
+                EXPECT_EQ (tree.getProperty ("long"), readsBack && tree.hasProperty ("long") ? juce::var (value) : juce::var())
+                    << tree.getType().toString();
+            if (isValue)
+            {
+                EXPECT_FLOAT_EQ ((float)parameter.getProperty ("value"), 0.25f);
+            }
+        }
+}
+
+// A state near the input bound: the plug-in adds its own parameters and sound when it saves, and
+// writes a decoded block again at four thirds of its text. Where the state written with the
+// plug-in's own part at its largest would be larger than the reader takes, what the plug-in doesn't
+// know goes, and the sound and name stay; up to there, all of it stays.
+TEST_F (ExternalInput, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge)
+{
+    // A block that decodes to 3,000 bytes, written as 3,000 characters: JUCE writes 4,000.
+    const auto unknownChild = "<z base64:b=\"3000." + juce::String::repeatedString ("A", 3000) + "\"/>";
+    const auto head = juce::String ("<") + stateRoot + " currentPresetName=\"Hostile\"><PARAM id=\"mainAir\" value=\"0.25\"/>";
+    const auto tail = juce::String ("</") + stateRoot + ">";
+    const auto unknownChildren = 730;
+    const auto textWithPadding = [&] (int padding)
+    {
+        return head + juce::String::repeatedString (unknownChild, unknownChildren) + "<y p=\"" +
+               juce::String::repeatedString ("p", padding) + "\"/>" + tail;
+    };
+    // What the plug-in writes of the state as it is taken in, but its own attributes.
+    const auto writtenBytes = [] (const juce::String& text)
+    {
+        auto tree = juce::ValueTree::fromXml (text);
+        tree.removeProperty ("currentPresetName", nullptr);
+        return (int)tree.createXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader()).getNumBytesAsUTF8();
+    };
+    const auto threshold = (int)(solvane::maximumExternalInputBytes - (juce::int64)solvane::maximumOwnStateBytes);
+    const auto paddingAtThreshold = threshold - writtenBytes (textWithPadding (0));
+    const auto parameters = Processor().getParameters().size();
+    ASSERT_GT (paddingAtThreshold, 0);
+
+    for (const auto& [padding, kept] : {std::pair (paddingAtThreshold, true), std::pair (paddingAtThreshold + 1, false)})
+    {
+        SCOPED_TRACE (kept ? "at the threshold" : "just past it");
+        const auto text = textWithPadding (padding);
+        ASSERT_EQ (writtenBytes (text), threshold + (kept ? 0 : 1));
+        ASSERT_LT (text.getNumBytesAsUTF8(), (size_t)solvane::maximumExternalInputBytes);
+        const auto saved = restoreHostileThenSave (text);
+        EXPECT_EQ (childrenOfType (saved, "z"), kept ? unknownChildren : 0);
+        EXPECT_EQ (childrenOfType (saved, "y"), kept ? 1 : 0);
+        EXPECT_EQ (saved.getNumChildren() - childrenOfType (saved, "z") - childrenOfType (saved, "y"), parameters + 1)
+            << "every parameter and the embedded sound";
+    }
+}
+
+// The reader takes at most maximumExternalXmlNames different names; a state the plug-in saves
+// names its own too. One that names as many as the reader takes keeps the sound and name and
+// leaves out what the plug-in doesn't know; one with a few thousand unknown names keeps them.
+TEST_F (ExternalInput, UnknownNamesGoWhereTheSavedStateWouldNameTooMany)
+{
+    const auto names = (int)solvane::maximumExternalXmlNames;
+    for (const auto& [unknownNames, kept] : {std::pair (3000, true), std::pair (names - 5, false)})
+    {
+        SCOPED_TRACE (unknownNames);
+        juce::MemoryOutputStream text;
+        text << "<" << stateRoot << " currentPresetName=\"Hostile\"";
+        for (int i = 0; i < unknownNames; ++i)
+            text << " u" << i << "=\"\"";
+        text << "><PARAM id=\"mainAir\" value=\"0.25\"/></" << stateRoot << ">";
+        const auto saved = restoreHostileThenSave (text.toString());
+        EXPECT_EQ (saved.hasProperty ("u0"), kept);
+        EXPECT_EQ (saved.hasProperty ("u" + juce::String (unknownNames - 1)), kept);
+    }
+}
+
+// What a restore keeps beyond the plug-in's own part is worked out against the most that part can
+// take: the longest name and category the plug-in takes in, of the character it writes longest,
+// and every parameter away from its default, take three quarters of it at most.
+TEST_F (ExternalInput, ThePluginsOwnStateFitsWhatARestoreLeavesForIt)
+{
+    Processor processor;
+    const auto longest = juce::String::repeatedString (juce::String::charToString (0x10ffff), 2000);
+    ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("Long"), longest, longest));
+    juce::Random random (7);
+    for (auto* parameter : processor.getParameters())
+        parameter->setValueNotifyingHost (random.nextFloat());
+
+    EXPECT_LE (savedState (processor).getSize(), solvane::maximumOwnStateBytes / 4 * 3);
 }

@@ -3,6 +3,7 @@
 #include <juce_core/juce_core.h>
 
 #include <algorithm>
+#include <vector>
 
 // Outside input shaped to cost the most wherever the plug-in's handling of it, past the XML
 // parser, would grow with the square of its size: state texts, favourites files and preset files.
@@ -57,6 +58,30 @@ inline juce::String repeatedRootAttribute (int bytes)
 inline juce::String manySmallChildren (int bytes)
 {
     return filledText ("<SolvaneOrvinXParameters currentPresetName=\"Hostile\">", "<a/>", "</SolvaneOrvinXParameters>", bytes);
+}
+
+struct ValueAroundTheBound
+{
+    const char* what;
+    juce::String value;
+    bool readsBack; // written as the plug-in writes it, the reader takes it back
+};
+
+// Attribute values that JUCE writes with references (beyond ASCII, '>' and line ends), at and just
+// past the length the reader takes back once read (maximumExternalXmlValueBytes, given here).
+inline std::vector<ValueAroundTheBound> valuesAroundTheValueBound (size_t boundBytes)
+{
+    const auto bound = static_cast<int> (boundBytes);
+    const auto repeated = [] (const char* utf8, int times)
+    { return juce::String::repeatedString (juce::String::fromUTF8 (utf8), times); };
+    return {
+        {"accented letters at the bound", repeated ("\xc3\xa9", bound / 2), true},
+        {"accented letters past it", repeated ("\xc3\xa9", bound / 2 + 1), false},
+        {"'>' past it", repeated (">", bound + 1), false},
+        {"line ends past it", repeated ("\n", bound + 1), false},
+        {"emoji at the bound", repeated ("\xf0\x9f\x8e\xbb", bound / 4), true},
+        {"emoji past it", repeated ("\xf0\x9f\x8e\xbb", bound / 4 + 1), false},
+    };
 }
 
 // A favourites file of one line: byte-order marks, then the id.

@@ -1,0 +1,88 @@
+#include "WrittenXml.h"
+#include "ExternalInput.h"
+#include "OutsideInputForms.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+juce::String repeated (const char* utf8, int times)
+{
+    return juce::String::repeatedString (juce::String::fromUTF8 (utf8), times);
+}
+
+juce::var block (size_t size)
+{
+    juce::MemoryBlock bytes (size);
+    juce::Random (static_cast<juce::int64> (size)).fillBitsRandomly (bytes.getData(), size);
+    return juce::var (bytes);
+}
+
+// What the plug-in writes for a state's element: the tree as XML on one line, without a header.
+juce::String written (const juce::ValueTree& tree)
+{
+    return tree.createXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+}
+} // namespace
+
+// The length worked out is the length JUCE's writer writes, for every kind of value and for
+// every character the writer turns into a reference.
+TEST (WrittenXml, WorksOutTheBytesTheWriterWrites)
+{
+    juce::ValueTree root ("root");
+    root.setProperty ("plain", "Aa0 .,;:-()_+=?!$#@[]/|*%~{}'\\", nullptr);
+    root.setProperty ("named", "&\"<>", nullptr);
+    root.setProperty ("numbered", juce::String ("\t\r\n") + repeated ("\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xbb", 3), nullptr);
+    root.setProperty ("empty", "", nullptr);
+    root.setProperty ("int", -42, nullptr);
+    root.setProperty ("int64", (juce::int64)1 << 40, nullptr);
+    root.setProperty ("double", 0.30000001192092896, nullptr);
+    root.setProperty ("bool", true, nullptr);
+    for (const auto size : {0, 1, 2, 3, 4, 1000})
+        root.setProperty ("block" + juce::String (size), block ((size_t)size), nullptr);
+
+    juce::ValueTree child (juce::String::fromUTF8 ("\xc3\xa9l\xc3\xa9ment"));
+    child.setProperty (juce::String::fromUTF8 ("n\xc3\xa9"), "x", nullptr);
+    child.appendChild (juce::ValueTree ("leaf"), nullptr);
+    root.appendChild (child, nullptr);
+    root.appendChild (juce::ValueTree ("empty"), nullptr);
+
+    for (const auto& tree : {root, child, juce::ValueTree ("alone")})
+    {
+        SCOPED_TRACE (tree.getType().toString());
+        EXPECT_EQ (solvane::writtenXmlBytes (tree), written (tree).getNumBytesAsUTF8());
+    }
+}
+
+// A value the writer gives references reads back only within the reader's bound on values; one
+// it writes plainly reads back at any length. What the tree holds is what the reader takes.
+TEST (WrittenXml, KnowsWhichValuesReadBack)
+{
+    struct Case
+    {
+        const char* what;
+        juce::var value;
+        bool readsBack;
+    };
+    std::vector<Case> cases{
+        {"plain text far past the bound", repeated ("a", 8 * (int)solvane::maximumExternalXmlValueBytes), true},
+        {"a block far past it", block (2 * solvane::maximumExternalXmlValueBytes), true},
+    };
+    for (const auto& [what, value, readsBack] : testsupport::valuesAroundTheValueBound (solvane::maximumExternalXmlValueBytes))
+        cases.push_back ({what, value, readsBack});
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        EXPECT_EQ (solvane::writtenValueReadsBack (c.value), c.readsBack);
+
+        juce::ValueTree tree ("a");
+        tree.setProperty ("x", c.value, nullptr);
+        const auto read = solvane::parseExternalXml (written (tree));
+        ASSERT_EQ (read != nullptr, c.readsBack);
+        if (read != nullptr)
+        {
+            EXPECT_TRUE (juce::ValueTree::fromXml (*read).isEquivalentTo (tree));
+        }
+    }
+}
