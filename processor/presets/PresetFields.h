@@ -61,8 +61,9 @@ template <typename T> struct PresetFieldMember
 struct PresetFieldDescriptor
 {
     juce::String parameterID;
-    juce::String treeKey;
-    juce::String olderTreeKey;       // read when treeKey is missing
+    // Held as JUCE's pooled names, so a lookup in a tree never asks the process-wide pool.
+    juce::Identifier treeKey;
+    juce::Identifier olderTreeKey;   // read when treeKey is missing
     bool writesOlderTreeKey = false; // written a second time under olderTreeKey
     PresetFieldKind kind = PresetFieldKind::number;
     PresetFieldGroup group = PresetFieldGroup::sound;

@@ -56,7 +56,7 @@ juce::var storedValue (const juce::ValueTree& tree, const PresetFieldDescriptor&
 {
     if (tree.hasProperty (field.treeKey))
         return tree.getProperty (field.treeKey);
-    if (field.olderTreeKey.isNotEmpty() && tree.hasProperty (field.olderTreeKey))
+    if (field.olderTreeKey.isValid() && tree.hasProperty (field.olderTreeKey))
         return tree.getProperty (field.olderTreeKey);
     return {};
 }
@@ -112,9 +112,9 @@ juce::StringArray presetTreeKeys()
                            matrixTargetSchemaVersionKey.toString(), seedKey.toString()};
     for (const auto& field : getPresetFieldTable())
     {
-        keys.add (field.treeKey);
-        if (field.olderTreeKey.isNotEmpty())
-            keys.add (field.olderTreeKey);
+        keys.add (field.treeKey.toString());
+        if (field.olderTreeKey.isValid())
+            keys.add (field.olderTreeKey.toString());
     }
     keys.removeDuplicates (false);
     return keys;

@@ -50,7 +50,7 @@ TEST (PresetFieldTable, MirrorsEachParameterOnceInCaptureOrder)
     for (const auto& f : table)
     {
         EXPECT_TRUE (ids.insert (f.parameterID).second) << f.parameterID;
-        EXPECT_TRUE (keys.insert (f.treeKey).second) << f.treeKey;
+        EXPECT_TRUE (keys.insert (f.treeKey.toString()).second) << f.treeKey.toString();
         ++groupSizes[f.group];
     }
     EXPECT_EQ (groupSizes[solvane::PresetFieldGroup::sound], 203);
