@@ -663,6 +663,12 @@ TEST_F (ExternalInput, ALongNameOrCategoryComesBackCut)
     }
 }
 
+// Everything the plug-in writes reads back through its own readers, whole: run on one thread,
+// they gain nothing from ThreadSanitizer, which runs the readers' other suites.
+class WhatThePluginWrites : public PresetLibraryTest
+{
+};
+
 namespace
 {
 constexpr const char* stateRoot = "SolvaneOrvinXParameters";
@@ -714,7 +720,7 @@ int childrenOfType (const juce::ValueTree& tree, const juce::Identifier& type)
 // reads back. An unknown value written plainly is taken at any length, but written as the plug-in
 // writes it, with references, one past the reader's bound would make the next restore refuse the
 // whole state: such a value is left out, and a parameter's value becomes the number it stands for.
-TEST_F (ExternalInput, UnknownValuesThatWouldNotReadBackAreLeftOut)
+TEST_F (WhatThePluginWrites, UnknownValuesThatWouldNotReadBackAreLeftOut)
 {
     // Where the value stands: on the root, on a parameter, on an unknown child, or as a
     // parameter's value, which reads as the number it begins with.
@@ -750,7 +756,7 @@ TEST_F (ExternalInput, UnknownValuesThatWouldNotReadBackAreLeftOut)
 // writes a decoded block again at four thirds of its text. Where the state written with the
 // plug-in's own part at its largest would be larger than the reader takes, what the plug-in doesn't
 // know goes, and the sound and name stay; up to there, all of it stays.
-TEST_F (ExternalInput, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge)
+TEST_F (WhatThePluginWrites, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge)
 {
     // A block that decodes to 3,000 bytes, written as 3,000 characters: JUCE writes 4,000.
     const auto unknownChild = "<z base64:b=\"3000." + juce::String::repeatedString ("A", 3000) + "\"/>";
@@ -791,7 +797,7 @@ TEST_F (ExternalInput, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge)
 // The reader takes at most maximumExternalXmlNames different names; a state the plug-in saves
 // names its own too. One that names as many as the reader takes keeps the sound and name and
 // leaves out what the plug-in doesn't know; one with a few thousand unknown names keeps them.
-TEST_F (ExternalInput, UnknownNamesGoWhereTheSavedStateWouldNameTooMany)
+TEST_F (WhatThePluginWrites, UnknownNamesGoWhereTheSavedStateWouldNameTooMany)
 {
     const auto names = (int)solvane::maximumExternalXmlNames;
     for (const auto& [unknownNames, kept] : {std::pair (3000, true), std::pair (names - 5, false)})
@@ -811,7 +817,7 @@ TEST_F (ExternalInput, UnknownNamesGoWhereTheSavedStateWouldNameTooMany)
 // What a restore keeps beyond the plug-in's own part is worked out against the most that part can
 // take: the longest name and category the plug-in takes in, of the character it writes longest,
 // and every parameter away from its default, take three quarters of it at most.
-TEST_F (ExternalInput, ThePluginsOwnStateFitsWhatARestoreLeavesForIt)
+TEST_F (WhatThePluginWrites, ThePluginsOwnStateFitsWhatARestoreLeavesForIt)
 {
     Processor processor;
     const auto longest = juce::String::repeatedString (juce::String::charToString (0x10ffff), 2000);
@@ -821,4 +827,27 @@ TEST_F (ExternalInput, ThePluginsOwnStateFitsWhatARestoreLeavesForIt)
         parameter->setValueNotifyingHost (random.nextFloat());
 
     EXPECT_LE (savedState (processor).getSize(), solvane::maximumOwnStateBytes / 4 * 3);
+}
+
+// Every factory sound, as the plug-in saves it in a state and in a preset file, reads back whole:
+// the state to the same parameters and identity, the file to the record its whole tree gives, as
+// JUCE's own parser reads it.
+TEST_F (WhatThePluginWrites, EveryFactorySoundsStateAndFileReadBackWhole)
+{
+    Processor source, restored;
+    const auto file = presetFolder().getChildFile ("Sound.tkpreset");
+    for (int index = 0; index < source.getBuiltInFactoryPresetCount(); ++index)
+    {
+        SCOPED_TRACE (index);
+        source.loadFactoryPreset (index);
+        const auto state = savedState (source);
+        restored.setStateInformation (state.getData(), (int)state.getSize());
+        ASSERT_TRUE (Snapshot (restored) == Snapshot (source));
+
+        const auto preset = source.getPresetData (index);
+        ASSERT_TRUE (source.presetToValueTree (preset).createXml()->writeTo (file, {}));
+        ASSERT_TRUE (restored.loadUserPresetFromFile (file));
+        expectSameRecord (source.presetFromValueTree (juce::ValueTree::fromXml (*juce::parseXML (file))),
+                          restored.getPresetData (restored.getCurrentPresetIndex()));
+    }
 }
