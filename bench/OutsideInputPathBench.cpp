@@ -6,6 +6,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -121,14 +122,17 @@ void toggleFavourite (benchmark::State& state, const std::function<juce::String 
     file.deleteFile();
 }
 
-using PresetFileWriter = void (*) (SolvaneOrvinXAudioProcessor& processor, const juce::File& file, int index);
+using PresetFileWriter = std::function<void (SolvaneOrvinXAudioProcessor& processor, const juce::File& file, int index)>;
 
 // Each file's attribute names new to the process, in every case and repetition: JUCE pools the
 // names it reads until its next sweep, so the names of files read before would not be new.
-void writePresetOfNewNames (SolvaneOrvinXAudioProcessor&, const juce::File& file, int)
+PresetFileWriter presetOfNewNames (int names)
 {
-    static int filesWritten = 0;
-    writeBytes (file, testsupport::presetOfNewNames (filesWritten++, namesPerPreset));
+    return [names] (SolvaneOrvinXAudioProcessor&, const juce::File& file, int)
+    {
+        static int filesWritten = 0;
+        writeBytes (file, testsupport::presetOfNewNames (filesWritten++, names));
+    };
 }
 
 // A factory sound under a name of its own, written as the plug-in saves a preset.
@@ -140,10 +144,39 @@ void writePresetAsSaved (SolvaneOrvinXAudioProcessor& processor, const juce::Fil
     processor.presetToValueTree (preset).createXml()->writeTo (file, {});
 }
 
-// A new instance with a preset folder of as many files as the benchmark's argument.
-void constructWithPresetFolder (benchmark::State& state, PresetFileWriter write)
+// A small preset file such as a user writes by hand: a name, a category and a few settings.
+void writeSmallPreset (SolvaneOrvinXAudioProcessor&, const juce::File& file, int index)
 {
-    const auto fileCount = (int)state.range (0);
+    writeBytes (file, "<SolvaneOrvinXPreset name=\"Small " + juce::String (index) +
+                          "\" category=\"Pads\" mainAir=\"0.25\" mainDynamics=\"0.5\" output=\"0.8\"/>");
+}
+
+// Instances that each hold a state of names of their own, which JUCE keeps in its pool for as long
+// as they live; the names of each call are new to the process.
+std::vector<std::unique_ptr<SolvaneOrvinXAudioProcessor>> instancesHoldingNames (int count, int names)
+{
+    static int instancesMade = 0;
+    std::vector<std::unique_ptr<SolvaneOrvinXAudioProcessor>> instances;
+    for (int i = 0; i < count; ++i)
+    {
+        juce::MemoryOutputStream text;
+        text << "<SolvaneOrvinXParameters currentPresetName=\"Other\"";
+        const auto prefix = " I" + juce::String (instancesMade++).paddedLeft ('0', 6) + "n";
+        for (int name = 0; name < names; ++name)
+            text << prefix << name << "=\"\"";
+        text << "/>";
+        const auto block = testsupport::blockAroundBytes (text.toString());
+        instances.push_back (std::make_unique<SolvaneOrvinXAudioProcessor>());
+        instances.back()->setStateInformation (block.getData(), (int)block.getSize());
+    }
+    return instances;
+}
+
+// A new instance with a preset folder of `fileCount` files, beside `others` instances that each
+// hold a state of `othersNames` names of their own.
+void constructWithPresetFolder (benchmark::State& state, const PresetFileWriter& write, int fileCount, int others,
+                                int othersNames)
+{
     SolvaneOrvinXAudioProcessor processor;
     const auto folder = processor.getUserPresetDirectory();
     juce::Array<juce::File> files;
@@ -154,10 +187,13 @@ void constructWithPresetFolder (benchmark::State& state, PresetFileWriter write)
         write (processor, files.getLast(), i);
     }
 
+    auto instances = instancesHoldingNames (others, othersNames);
     for (auto _ : state)
         constructProcessor ({});
     reportTimePer (state, "per_file", (double)fileCount);
 
+    instances.clear();
+    juce::StringPool::getGlobalPool().garbageCollect();
     for (const auto& file : files)
         file.deleteFile();
 }
@@ -192,14 +228,29 @@ void constructWithPresetFolder (benchmark::State& state, PresetFileWriter write)
                                   { return testsupport::alternatingFavourites (ids[0], ids[1], inputBytes); })
         ->Unit (benchmark::kMillisecond);
 
-    for (const auto& [name, write] : {std::pair{"presetFolder/presetOfNewNames", writePresetOfNewNames},
-                                      std::pair{"presetFolder/asSaved", writePresetAsSaved}})
+    const auto registerFolder = [] (const juce::String& name, const PresetFileWriter& write, int files, int others = 0,
+                                    int othersNames = 0)
     {
-        benchmark::RegisterBenchmark (name, constructWithPresetFolder, write)
-            ->Arg (1000)
-            ->Arg (8000)
+        benchmark::RegisterBenchmark ((name + "/" + juce::String (files)).toRawUTF8(), constructWithPresetFolder, write, files,
+                                      others, othersNames)
             ->Iterations (1)
             ->Unit (benchmark::kMillisecond);
+    };
+    for (const auto files : {1000, 8000})
+    {
+        registerFolder ("presetFolder/presetOfNewNames", presetOfNewNames (namesPerPreset), files);
+        registerFolder ("presetFolder/asSaved", writePresetAsSaved, files);
+    }
+
+    // What other instances hold in JUCE's pool of names changes little what a new instance's scan
+    // costs: read each pair as besideOthers against alone.
+    constexpr int othersNames = 3000;
+    for (const auto& [name, write, files, others] :
+         {std::tuple{"presetFolder/presetOf3000NewNames", presetOfNewNames (othersNames), 60, 12},
+          std::tuple{"presetFolder/smallPresets", PresetFileWriter (writeSmallPreset), 40000, 16}})
+    {
+        registerFolder (juce::String (name) + "/alone", write, files);
+        registerFolder (juce::String (name) + "/besideOthers", write, files, others, othersNames);
     }
     return true;
 }();
