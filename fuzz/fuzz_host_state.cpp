@@ -7,8 +7,9 @@
 //     beyond its bound), and what it lets through nests within that bound;
 //   - an accepted block leaves every parameter inside its range and the current preset
 //     index at -1 or on a listed preset;
-//   - the state saved after an accepted block restores to itself: restoring it changes no
-//     parameter and no part of the current preset.
+//   - the state saved after an accepted block is one the processor accepts, within the input
+//     bound, and restores to itself: restoring it changes no parameter and no part of the current
+//     preset.
 #include "FuzzSupport.h"
 
 #include <cstddef>
@@ -58,6 +59,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     requireListedIndex (processor);
 
     const auto saved = saveState (processor);
+    require (isOwnStateBlock (processor, static_cast<const std::uint8_t*> (saved.getData()), static_cast<int> (saved.getSize())),
+             "the state saved after an accepted block passes the reader");
     const auto before = Snapshot::take (processor, view);
     restoreState (processor, saved);
     baseline.requireUnchanged (before, "restoring the state just saved changes nothing");

@@ -8,7 +8,10 @@
 //     with every parameter inside its range;
 //   - the accepted sound, saved by the plug-in and opened again, gives the same parameters;
 //   - the folder scan lists the fuzzed file exactly when opening it succeeded;
-//   - what the reader of outside XML lets through nests within its bound.
+//   - what the reader of outside XML lets through nests within its bound;
+//   - the file opens exactly where the whole reader of outside XML gives a preset's root element,
+//     and as the preset record read from that element's whole tree: the reader of the root's
+//     attributes alone, which leaves the rest out of the text, reads what the record reads.
 #include "FuzzSupport.h"
 
 #include <cstddef>
@@ -62,13 +65,18 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     const auto& view = *baseline.view;
 
     require (fuzzedFile.replaceWithData (data, size), "the fuzzed file is written");
-    requireBoundedNesting (solvane::textOfFileBytes (data, size));
+    const auto text = solvane::textOfFileBytes (data, size);
+    requireBoundedNesting (text);
+    const auto whole = size <= static_cast<std::size_t> (solvane::maximumExternalInputBytes) ? solvane::parseExternalXml (text)
+                                                                                             : nullptr;
+    const auto isPreset = whole != nullptr && (whole->hasTagName ("SolvaneOrvinXPreset") || whole->hasTagName ("SolvaneOrvinPreset"));
 
     const auto namesBefore = userPresetNames (processor);
     const auto accepted = processor.loadUserPresetFromFile (fuzzedFile);
     const auto namesAfter = userPresetNames (processor);
     const auto openedName = processor.getCurrentPresetName();
 
+    require (accepted == isPreset, "a file opens exactly where the whole reader gives a preset");
     if (!accepted)
     {
         baseline.requireUnchanged (baseline.snapshot, "a refused file changes no parameter and not the preset");
@@ -86,6 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         require (namesAfter.size() - namesBefore.size() <= 1, "an opened file adds at most one entry");
 
         const auto opened = Snapshot::take (processor, view);
+        processor.applyPresetData (processor.presetFromValueTree (juce::ValueTree::fromXml (*whole)));
+        require (Snapshot::take (processor, view).values == opened.values, "the file opens as its whole tree reads");
         require (processor.saveCurrentPresetToFile (roundTripFile, processor.getCurrentPresetName(),
                                                     processor.getCurrentPresetCategory()),
                  "the opened sound can be saved");
