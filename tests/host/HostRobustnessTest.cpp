@@ -1,4 +1,5 @@
 #include "HostFixture.h"
+#include "OutsideInputForms.h"
 
 #include <cmath>
 
@@ -370,6 +371,42 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
 
 // A state whose values are out of range or not numbers at all still restores to a
 // playable sound: nothing non-finite reaches a parameter.
+// A state from a newer version, holding what this one doesn't know: a value written plainly that
+// the plug-in writes with references, past the length its reader takes back. The bundle takes the
+// state, and the state it then saves restores whole into another instance.
+TEST (HostStateRobustness, AStateHoldingWhatThePluginDoesNotKnowSavesAStateThatRestoresWhole)
+{
+    auto first = HostedPlugin::instantiate (44100.0, 512);
+    auto second = HostedPlugin::instantiate (44100.0, 512);
+    ASSERT_NE (first, nullptr);
+    ASSERT_NE (second, nullptr);
+
+    const auto longValue = juce::String::repeatedString (juce::String::fromUTF8 ("\xc3\xa9"), 8193);
+    const auto text = "<SolvaneOrvinXParameters currentPresetName=\"From A Newer Version\" long=\"" + longValue +
+                      "\" keep=\"1\"><PARAM id=\"mainAir\" value=\"0.25\"/></SolvaneOrvinXParameters>";
+    // Written plainly: JUCE's writer would write each accented letter as a reference.
+    const auto delivered = hosttest::withComponentState (testsupport::blockAroundBytes (text));
+    first->setStateInformation (delivered.getData(), static_cast<int> (delivered.getSize()));
+
+    juce::MemoryBlock saved;
+    first->getStateInformation (saved);
+    const auto savedXml = hosttest::pluginStateXml (saved);
+    ASSERT_NE (savedXml, nullptr);
+    EXPECT_EQ (savedXml->getStringAttribute ("currentPresetName"), "From A Newer Version");
+    EXPECT_EQ (savedXml->getStringAttribute ("keep"), "1");
+    EXPECT_FALSE (savedXml->hasAttribute ("long"));
+
+    second->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
+    for (int i = 0; i < ownParameterCount; ++i)
+        EXPECT_EQ (second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue()) << i;
+
+    juce::MemoryBlock savedAgain;
+    second->getStateInformation (savedAgain);
+    const auto savedAgainXml = hosttest::pluginStateXml (savedAgain);
+    ASSERT_NE (savedAgainXml, nullptr);
+    EXPECT_EQ (savedAgainXml->getStringAttribute ("currentPresetName"), "From A Newer Version");
+}
+
 TEST (HostStateRobustness, OutOfRangeAndNonFiniteValues)
 {
     constexpr double sampleRate = 48000.0;
