@@ -57,6 +57,12 @@ bool holdsDeclarationOrMarkupReference (Text p)
 // stack. Where the parser would recurse into an element's children, the scan counts a level.
 class NestingScan
 {
+    struct Attribute
+    {
+        std::string_view treeName;
+        Text start, end; // from its name to just past its closing quote
+    };
+
 public:
     // With `rootAttributesRead`, the reader reads only the root element and those of its
     // attributes that the names hold: the scan notes every other attribute, and the names of the
@@ -75,14 +81,6 @@ public:
     };
     LeftOut takeLeftOut() noexcept { return std::move (leftOut); }
 
-private:
-    struct Attribute
-    {
-        std::string_view treeName;
-        Text start, end; // from its name to just past its closing quote
-    };
-
-public:
     // Whether the text names an element or attribute outside the given names.
     bool namesOtherThan (const solvane::KnownXmlNames& known) const
     {
