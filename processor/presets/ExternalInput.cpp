@@ -38,6 +38,40 @@ bool startsWith (Text p, const char* ascii)
     return juce::CharacterFunctions::compareUpTo (p, juce::CharPointer_ASCII (ascii), (int)std::strlen (ascii)) == 0;
 }
 
+// UTF-8 as its standard defines it: each character in its shortest form, none a surrogate or
+// beyond U+10FFFF. JUCE takes a longer form too (0xC0 0xBC for '<'), and compares names by the
+// characters they decode to: a name written in two forms would be one name to the parser and its
+// tree, and two to the scan, which compares bytes.
+bool isStrictUtf8 (const char* text, size_t size)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*> (text);
+    for (size_t i = 0; i < size;)
+    {
+        const auto lead = bytes[i];
+        if (lead < 0x80)
+        {
+            ++i;
+            continue;
+        }
+        const size_t length = lead >= 0xc2 && lead <= 0xdf   ? 2
+                              : lead >= 0xe0 && lead <= 0xef ? 3
+                              : lead >= 0xf0 && lead <= 0xf4 ? 4
+                                                             : 0;
+        if (length == 0 || size - i < length)
+            return false;
+        for (size_t k = 1; k < length; ++k)
+            if ((bytes[i + k] & 0xc0) != 0x80)
+                return false;
+        // The second byte's range rules out the longer forms, surrogates and what lies beyond.
+        const auto second = bytes[i + 1];
+        if ((lead == 0xe0 && second < 0xa0) || (lead == 0xed && second > 0x9f) || (lead == 0xf0 && second < 0x90) ||
+            (lead == 0xf4 && second > 0x8f))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 // Markup that only a document type uses, or that turns a reference into elements.
 bool holdsDeclarationOrMarkupReference (Text p)
 {
@@ -615,8 +649,7 @@ Scan scanExternalXml (const juce::String& text, int limit, const solvane::KnownX
     // The bytes as they are: juce::String counts those of text that is not valid UTF-8 by
     // decoding it, and stops short.
     const auto bytes = std::strlen (text.toRawUTF8());
-    if (bytes > static_cast<size_t> (solvane::maximumExternalInputBytes) ||
-        !juce::CharPointer_UTF8::isValidString (text.toRawUTF8(), static_cast<int> (bytes)))
+    if (bytes > static_cast<size_t> (solvane::maximumExternalInputBytes) || !isStrictUtf8 (text.toRawUTF8(), bytes))
         return {};
     if (holdsDeclarationOrMarkupReference (text.getCharPointer()))
         return {};

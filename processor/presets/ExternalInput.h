@@ -65,7 +65,8 @@ juce::String textOfFileBytes (const void* bytes, size_t size);
 // The XML element that JUCE's parser makes of the text, or nothing when the text is refused
 // first, by a scan that follows the parser without recursion:
 //  - it is longer than maximumExternalInputBytes, or not valid UTF-8 (the parser and the scan
-//    would step past its end);
+//    would step past its end; a character in a longer form than its shortest would be one name
+//    to the parser and two to the scan);
 //  - it declares a document type or anything else ("<!DOCTYPE", "<!ENTITY" ...), so no entity
 //    is ever expanded, however small the text;
 //  - the parser would nest elements deeper than maximumExternalXmlNesting, which its recursion

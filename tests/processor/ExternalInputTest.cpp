@@ -165,6 +165,10 @@ TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
         {"an instruction before an element", "<a><?p?> <b/><!-- c --> <?q?>\n</a>", 1},
         {"lead bytes whose characters the text's end cuts off", rawBytes ("<a>" + std::string (1000, '\xff') + "<!-"), -1},
         {"a lead byte before markup", rawBytes ("<a>\xe0<b/></a>"), -1},
+        {"a name in a longer form than its shortest", rawBytes ("<a x=\"1\" \xc1\xb8=\"2\"/>"), -1},
+        {"a surrogate", rawBytes ("<a x=\"\xed\xa0\x80\"/>"), -1},
+        {"a character beyond U+10FFFF", rawBytes ("<a x=\"\xf4\x90\x80\x80\"/>"), -1},
+        {"characters of every length", rawBytes ("<a x=\"\xc3\xa9\xe2\x82\xac\xf0\x9f\x8e\xbb\xef\xbf\xbf\"/>"), 0},
     };
     for (const auto& c : cases)
     {
