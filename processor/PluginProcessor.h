@@ -157,7 +157,7 @@ private:
     void loadPresetFavouritesFromDisk();
     void replaceFavouriteIds (juce::StringArray ids);
     void applyFavouriteChange (const juce::String& id, bool add);
-    // Whether the file was written; nobody is told when it wasn't.
+    // Whether the file was written (never past the reader's bound); nobody is told when it wasn't.
     bool savePresetFavouritesToDisk() const;
     int addOrReplaceUserPreset (const PresetData& preset);
     void reloadUserPresetsFromDisk();

@@ -110,7 +110,9 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
     // Another instance may have changed the file since we read it: start from what it
     // holds now, so its changes survive this toggle, and then make this instance's own
     // changes again where a failed write kept them off the file.
-    if (const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile()))
+    const auto file = getPresetFavouritesFile();
+    const auto text = solvane::readBoundedTextFile (file);
+    if (text.has_value())
     {
         replaceFavouriteIds (favouriteIdsOf (*text));
         for (const auto& [unsavedId, added] : unsavedFavouriteChanges)
@@ -125,7 +127,9 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
                                                    [&id] (const auto& change) { return change.first == id; }),
                                    unsavedFavouriteChanges.end());
     unsavedFavouriteChanges.emplace_back (id, adding);
-    if (savePresetFavouritesToDisk())
+    // A file that is there but refused may hold favourites that no instance can read; one
+    // written over it would lose them all. The change waits, as after a failed write.
+    if ((text.has_value() || solvane::isMissingFile (file)) && savePresetFavouritesToDisk())
         unsavedFavouriteChanges.clear();
     return adding;
 }
@@ -137,7 +141,13 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
     replaceFavouriteIds (text.has_value() ? favouriteIdsOf (*text) : juce::StringArray());
 }
 
+// No id holds a line end, so the ids joined by CR LF are the file's exact bytes. A file past the
+// reader's bound is not written: it would read as no favourites, and the next toggle would
+// replace it with the few it holds.
 bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
 {
-    return getPresetFavouritesFile().replaceWithText (favouritePresetIds.joinIntoString ("\n"), false, false, "\r\n");
+    const auto text = favouritePresetIds.joinIntoString ("\r\n");
+    if (text.getNumBytesAsUTF8() > static_cast<size_t> (solvane::maximumExternalInputBytes))
+        return false;
+    return getPresetFavouritesFile().replaceWithText (text, false, false, nullptr);
 }

@@ -1,3 +1,4 @@
+#include "ExternalInput.h"
 #include "PresetLibraryFixture.h"
 
 #include <fcntl.h>
@@ -220,5 +221,84 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
         EXPECT_EQ (restarted.isPresetFavourite ("Alpha", true), alpha);
         EXPECT_EQ (restarted.isPresetFavourite ("Beta", false), alpha);
         EXPECT_EQ (fileBytes(), alpha ? "F:Alpha\r\nU:Beta" : "");
+    }
+}
+
+namespace
+{
+// Numbered ids of twelve bytes, a line each, filling exactly `bytes` bytes: the last id takes
+// the bytes the others leave.
+juce::String numberedFavourites (int bytes, const juce::String& lineEnd)
+{
+    constexpr int idBytes = 12;
+    juce::MemoryOutputStream text;
+    for (int i = 0; (int)text.getDataSize() + idBytes + lineEnd.length() + idBytes <= bytes; ++i)
+        text << "F:" << juce::String (i).paddedLeft ('0', idBytes - 2) << lineEnd;
+    const juce::String last ("F:Last");
+    const auto padding = bytes - (int)text.getDataSize() - last.length();
+    text << last << juce::String::repeatedString ("x", padding);
+    EXPECT_EQ ((int)text.getDataSize(), bytes);
+    return text.toString();
+}
+
+// How many of the file's ids the processor does not hold as favourites.
+int idsNotHeld (const SolvaneOrvinXAudioProcessor& processor, const juce::String& text)
+{
+    int missing = 0;
+    for (const auto& id : juce::StringArray::fromLines (text))
+        missing += processor.isPresetFavourite (id.substring (2), id.startsWith ("F:")) ? 0 : 1;
+    return missing;
+}
+} // namespace
+
+// A file of short LF lines grows by half when written with CR LF. A toggle never writes a file
+// past the reader's bound, nor over one: the star waits in memory, as after a failed write, and
+// every id that was read stays readable.
+TEST_F (Favourites, NoToggleWritesAFileThatReadsAsNone)
+{
+    const auto bound = (int)solvane::maximumExternalInputBytes;
+    const auto current = "F:" + SolvaneOrvinXAudioProcessor().getCurrentPresetName();
+    const auto currentBytes = (int)current.getNumBytesAsUTF8();
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        bool read;
+        bool written;
+    } cases[]{
+        {"LF lines at the bound, which CR LF would take past it", numberedFavourites (bound, "\n"), true, false},
+        {"LF lines a byte past the bound", numberedFavourites (bound + 1, "\n"), false, false},
+        {"CR LF lines that a star fills to the bound", numberedFavourites (bound - 2 - currentBytes, "\r\n"), true, true},
+        {"CR LF lines that a star would take a byte past it", numberedFavourites (bound - 1 - currentBytes, "\r\n"), true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        writeFavourites (c.text);
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_EQ (idsNotHeld (processor, c.text) == 0, c.read);
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        const auto written = c.text + "\r\n" + current;
+        // Compared as a whole: megabytes of text make no useful message.
+        ASSERT_TRUE (fileBytes() == (c.written ? written : c.text));
+        if (c.written)
+        {
+            EXPECT_LE (favouritesFile().getSize(), bound);
+        }
+        if (c.read)
+        {
+            EXPECT_EQ (idsNotHeld (SolvaneOrvinXAudioProcessor(), c.written ? written : c.text), 0);
+        }
+
+        // The star waited: the next write that fits takes it along.
+        if (!c.written)
+        {
+            writeFavourites ("F:Small");
+            processor.loadFactoryPreset (1);
+            EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+            EXPECT_EQ (fileBytes(), "F:Small\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
+        }
     }
 }
