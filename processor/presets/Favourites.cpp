@@ -1,4 +1,5 @@
 #include "ExternalInput.h"
+#include "FileReplacement.h"
 #include "PluginProcessor.h"
 
 #include <algorithm>
@@ -147,7 +148,8 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
 bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
 {
     const auto text = favouritePresetIds.joinIntoString ("\r\n");
-    if (text.getNumBytesAsUTF8() > static_cast<size_t> (solvane::maximumExternalInputBytes))
+    const auto bytes = text.getNumBytesAsUTF8();
+    if (bytes > static_cast<size_t> (solvane::maximumExternalInputBytes))
         return false;
-    return getPresetFavouritesFile().replaceWithText (text, false, false, nullptr);
+    return solvane::replaceFileFollowingLinks (getPresetFavouritesFile(), text.toRawUTF8(), bytes);
 }

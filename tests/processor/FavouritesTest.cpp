@@ -1,60 +1,15 @@
 #include "ExternalInput.h"
+#include "FileLinks.h"
 #include "PresetLibraryFixture.h"
+#include "UnwritableFolder.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <string>
+#include <utility>
+#include <vector>
 
-namespace
-{
-// Makes a folder unwritable for this process while it lives: by its permission bits, and where
-// the process is root, which ignores those, by the file system's immutable flag.
-class UnwritableFolder
-{
-public:
-    explicit UnwritableFolder (const juce::File& folderToLock) : folder (folderToLock)
-    {
-        folder.setReadOnly (true);
-        if (::geteuid() == 0)
-            immutable = setImmutable (true);
-    }
-
-    ~UnwritableFolder()
-    {
-        if (immutable)
-            setImmutable (false);
-        folder.setReadOnly (false);
-    }
-
-    // Whether the process can no longer create a file in the folder.
-    bool holds() const
-    {
-        const auto probe = folder.getChildFile ("probe");
-        if (!probe.create().wasOk())
-            return true;
-        probe.deleteFile();
-        return false;
-    }
-
-private:
-    bool setImmutable (bool on) const
-    {
-        const auto descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
-        if (descriptor < 0)
-            return false;
-        int flags = 0;
-        auto done = ::ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ::ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close (descriptor);
-        return done;
-    }
-
-    juce::File folder;
-    bool immutable = false;
-};
-} // namespace
+using testsupport::linkTextOf;
+using testsupport::makeLink;
+using testsupport::UnwritableFolder;
 
 class Favourites : public PresetLibraryTest
 {
@@ -301,4 +256,79 @@ TEST_F (Favourites, NoToggleWritesAFileThatReadsAsNone)
             EXPECT_EQ (fileBytes(), "F:Small\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
         }
     }
+}
+
+// Favourites.txt kept elsewhere (a synced folder, a dotfiles repository) behind a link: a star
+// goes to the file at the end of the links, which stay as they were.
+TEST_F (Favourites, ALinkedFileIsWrittenWhereItsLinksLead)
+{
+    const auto synced = presetFolder().getChildFile ("Synced");
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<juce::String, std::string>> links; // from the preset folder, and each link's text
+        juce::String target;
+        bool targetExists;
+    } cases[]{
+        {"an absolute link",
+         {{"Favourites.txt", synced.getChildFile ("List.txt").getFullPathName().toStdString()}},
+         "List.txt",
+         true},
+        {"a relative link", {{"Favourites.txt", "Synced/List.txt"}}, "List.txt", true},
+        // Each relative link is read from its own folder.
+        {"a chain of relative links",
+         {{"Favourites.txt", "Synced/Middle.txt"}, {"Synced/Middle.txt", "../Synced/./List.txt"}},
+         "List.txt",
+         true},
+        {"a link whose target is missing", {{"Favourites.txt", "Synced/New.txt"}}, "New.txt", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        const auto target = synced.getChildFile (c.target);
+        if (c.targetExists)
+        {
+            ASSERT_TRUE (target.replaceWithText ("F:Alpha"));
+        }
+        for (const auto& [link, text] : c.links)
+            ASSERT_TRUE (makeLink (presetFolder().getChildFile (link), text)) << link;
+
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_EQ (processor.isPresetFavourite ("Alpha", true), c.targetExists);
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+
+        const auto written = juce::String (c.targetExists ? "F:Alpha\r\n" : "") + "F:" + processor.getCurrentPresetName();
+        EXPECT_EQ (target.loadFileAsString(), written);
+        for (const auto& [link, text] : c.links)
+            EXPECT_EQ (linkTextOf (presetFolder().getChildFile (link)), text) << link;
+        EXPECT_EQ (fileBytes(), written);
+    }
+}
+
+TEST_F (Favourites, AStarWhoseLinkedFileCannotBeWrittenWaits)
+{
+    const auto synced = presetFolder().getChildFile ("Synced");
+    ASSERT_TRUE (synced.createDirectory());
+    const auto target = synced.getChildFile ("Favourites.txt");
+    ASSERT_TRUE (target.replaceWithText ("F:Alpha"));
+    ASSERT_TRUE (makeLink (favouritesFile(), "Synced/Favourites.txt"));
+
+    SolvaneOrvinXAudioProcessor processor;
+    const auto first = "F:" + processor.getCurrentPresetName();
+    {
+        const UnwritableFolder locked (synced);
+        if (!locked.holds())
+            GTEST_SKIP() << "the folder cannot be made unwritable here";
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        EXPECT_EQ (target.loadFileAsString(), "F:Alpha");
+    }
+
+    processor.loadFactoryPreset (1);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (target.loadFileAsString(), "F:Alpha\r\n" + first + "\r\nF:" + processor.getCurrentPresetName());
+    EXPECT_EQ (linkTextOf (favouritesFile()), "Synced/Favourites.txt");
 }
