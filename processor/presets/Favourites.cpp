@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 namespace
 {
@@ -54,6 +55,14 @@ juce::StringArray favouriteIdsOf (const juce::String& text)
     }
     return ids;
 }
+
+// Every id the predicate picks goes in one pass, keeping the others in their order.
+template <typename Predicate> void removeIdsWhere (juce::StringArray& ids, Predicate picks)
+{
+    auto& strings = ids.strings;
+    const auto kept = std::remove_if (strings.begin(), strings.end(), picks);
+    strings.removeRange ((int)(kept - strings.begin()), (int)(strings.end() - kept));
+}
 } // namespace
 
 juce::File SolvaneOrvinXAudioProcessor::getPresetFavouritesFile() const
@@ -71,16 +80,34 @@ bool SolvaneOrvinXAudioProcessor::isPresetFavourite (const juce::String& name, b
     return favouriteIdLookup.count (makePresetFavouriteId (name, isFactory)) > 0;
 }
 
+// Where the file can't be written, the changes pile up and each toggle makes them all again, so
+// the ids taken off are dropped in the one pass that builds the lookup, with no pass of their
+// own and no second hash of each id: they go into the lookup first, and an id of the file that
+// lands on one of their elements is dropped. The list holds one change per id, so removals and
+// additions touch different ids; the additions keep their order.
 void SolvaneOrvinXAudioProcessor::replaceFavouriteIds (juce::StringArray ids)
 {
     favouriteIdLookup.clear();
     favouriteIdLookup.reserve ((size_t)ids.size());
-    for (const auto& id : ids)
-        favouriteIdLookup.insert (id);
+
+    // An element of an unordered set stays where it is when the set grows.
+    std::unordered_set<const juce::String*> takenOff;
+    for (const auto& [id, added] : unsavedFavouriteChanges)
+        if (!added)
+            takenOff.insert (&*favouriteIdLookup.insert (id).first);
+    removeIdsWhere (ids, [this, &takenOff] (const juce::String& id)
+                    { return takenOff.count (&*favouriteIdLookup.insert (id).first) > 0; });
+    for (const auto& [id, added] : unsavedFavouriteChanges)
+        if (!added)
+            favouriteIdLookup.erase (id);
     favouritePresetIds = std::move (ids);
+
+    for (const auto& [id, added] : unsavedFavouriteChanges)
+        if (added)
+            applyFavouriteChange (id, true);
 }
 
-// Every copy of a removed id goes in one pass, keeping the others in their order.
+// Every copy of a removed id goes.
 void SolvaneOrvinXAudioProcessor::applyFavouriteChange (const juce::String& id, bool add)
 {
     if (add)
@@ -90,11 +117,8 @@ void SolvaneOrvinXAudioProcessor::applyFavouriteChange (const juce::String& id, 
         return;
     }
 
-    if (favouriteIdLookup.erase (id) == 0)
-        return;
-    auto& ids = favouritePresetIds.strings;
-    const auto kept = std::remove (ids.begin(), ids.end(), id);
-    ids.removeRange ((int)(kept - ids.begin()), (int)(ids.end() - kept));
+    if (favouriteIdLookup.erase (id) > 0)
+        removeIdsWhere (favouritePresetIds, [&id] (const juce::String& listed) { return listed == id; });
 }
 
 bool SolvaneOrvinXAudioProcessor::isCurrentPresetFavourite() const
@@ -114,11 +138,7 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
     const auto file = getPresetFavouritesFile();
     const auto text = solvane::readBoundedTextFile (file);
     if (text.has_value())
-    {
         replaceFavouriteIds (favouriteIdsOf (*text));
-        for (const auto& [unsavedId, added] : unsavedFavouriteChanges)
-            applyFavouriteChange (unsavedId, added);
-    }
 
     const auto id = makePresetFavouriteId (name, isCurrentPresetFactory());
     const bool adding = favouriteIdLookup.count (id) == 0;

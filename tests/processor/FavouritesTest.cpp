@@ -332,3 +332,31 @@ TEST_F (Favourites, AStarWhoseLinkedFileCannotBeWrittenWaits)
     EXPECT_EQ (target.loadFileAsString(), "F:Alpha\r\n" + first + "\r\nF:" + processor.getCurrentPresetName());
     EXPECT_EQ (linkTextOf (favouritesFile()), "Synced/Favourites.txt");
 }
+
+// Stars toggled while the file can't be written are made again on what another instance wrote
+// meanwhile: every copy of an id taken off goes, the others keep their order, and the ids starred
+// follow in the order of their latest toggles.
+TEST_F (Favourites, UnsavedStarsAreMadeAgainOnTheFileInTheirOrder)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    const auto id = [&processor] (int index) { return "F:" + processor.getPresetData (index).name; };
+    writeFavourites (id (1) + "\n" + id (2) + "\n" + id (1) + "\n" + id (3));
+    processor.loadFactoryPreset (0);
+    {
+        const UnwritableFolder locked (presetFolder());
+        if (!locked.holds())
+            GTEST_SKIP() << "the preset folder cannot be made unwritable here";
+
+        for (const auto& [index, adding] : {std::pair (1, false), std::pair (4, true), std::pair (2, false), std::pair (5, true),
+                                            std::pair (1, true), std::pair (4, false), std::pair (4, true)})
+        {
+            processor.loadFactoryPreset (index);
+            EXPECT_EQ (processor.toggleCurrentPresetFavourite(), adding) << index;
+        }
+    }
+
+    writeFavourites ("F:Other\n" + id (2) + "\n" + id (3) + "\n" + id (2) + "\n" + id (1));
+    processor.loadFactoryPreset (6);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), "F:Other\r\n" + id (3) + "\r\n" + id (1) + "\r\n" + id (5) + "\r\n" + id (4) + "\r\n" + id (6));
+}
