@@ -162,14 +162,16 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
     replaceFavouriteIds (text.has_value() ? favouriteIdsOf (*text) : juce::StringArray());
 }
 
-// No id holds a line end, so the ids joined by CR LF are the file's exact bytes. A file past the
-// reader's bound is not written: it would read as no favourites, and the next toggle would
-// replace it with the few it holds.
+// No id holds a line end, so the ids joined by CR LF are the file's exact bytes. An id read from
+// a damaged file may hold bytes that are no UTF-8, which JUCE counts as the characters it decodes
+// them to: the bytes are counted as they are. A file past the reader's bound is not written: it
+// would read as no favourites, and the next toggle would replace it with the few it holds.
 bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
 {
     const auto text = favouritePresetIds.joinIntoString ("\r\n");
-    const auto bytes = text.getNumBytesAsUTF8();
-    if (bytes > static_cast<size_t> (solvane::maximumExternalInputBytes))
+    const auto* const bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (size > static_cast<size_t> (solvane::maximumExternalInputBytes))
         return false;
-    return solvane::replaceFileFollowingLinks (getPresetFavouritesFile(), text.toRawUTF8(), bytes);
+    return solvane::replaceFileFollowingLinks (getPresetFavouritesFile(), bytes, size);
 }

@@ -179,6 +179,23 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
     }
 }
 
+// A damaged file whose id holds an overlong UTF-8 sequence (two bytes for '}'): a toggle writes
+// back every byte it read, and its own id after them.
+TEST_F (Favourites, BytesThatAreNoUtf8AreWrittenBackAsTheyWere)
+{
+    const juce::MemoryBlock bytes ("U:So\xc1\xbdnd\r\nF:Alpha", 17);
+    ASSERT_TRUE (favouritesFile().replaceWithData (bytes.getData(), bytes.getSize()));
+    SolvaneOrvinXAudioProcessor processor;
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+
+    juce::MemoryBlock written;
+    ASSERT_TRUE (favouritesFile().loadFileAsData (written));
+    auto expected = bytes;
+    expected.append ("\r\nF:", 4);
+    expected.append (processor.getCurrentPresetName().toRawUTF8(), processor.getCurrentPresetName().getNumBytesAsUTF8());
+    EXPECT_EQ (written, expected);
+}
+
 namespace
 {
 // Numbered ids of twelve bytes, a line each, filling exactly `bytes` bytes: the last id takes
