@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 #include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -16,13 +17,35 @@ juce::String favouriteNameForm (const juce::String& name)
     return name.replaceCharacters ("\r\n", "  ").trim();
 }
 
+// The text with each character in its shortest UTF-8 form. JUCE takes in bytes that decode to a
+// character of a shorter form (an overlong sequence) as they are, but compares strings by their
+// characters: an id holding such bytes would equal the plug-in's own id for that name, yet hash
+// apart from it, and a line end or a mark held that way would not be seen as one. A character 0
+// is left out, as no id can hold it.
+juce::String inShortestForm (const juce::String& text)
+{
+    const auto* const bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (juce::CharPointer_UTF8::getBytesRequiredFor (text.getCharPointer()) == size)
+        return text;
+
+    std::vector<juce::juce_wchar> characters;
+    characters.reserve (size + 1);
+    for (juce::CharPointer_UTF8 p (bytes); p.getAddress() < bytes + size;)
+        if (const auto c = p.getAndAdvance(); c != 0)
+            characters.push_back (c);
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
+}
+
 // The ids of the file's text, in one pass over its bytes: each line trimmed, empty ones dropped.
 // A line can begin with a byte-order mark's character (after spaces, too) only in a damaged
 // file; written first, it would read back as a mark and vanish, so no id begins with one: marks
 // and spaces at a line's start go together.
-juce::StringArray favouriteIdsOf (const juce::String& text)
+juce::StringArray favouriteIdsOf (const juce::String& fileText)
 {
     using Characters = juce::CharPointer_UTF8;
+    const auto text = inShortestForm (fileText);
     juce::StringArray ids;
     const auto* const textEnd = text.toRawUTF8() + std::strlen (text.toRawUTF8());
     for (const auto* line = text.toRawUTF8(); line < textEnd;)
@@ -162,10 +185,10 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
     replaceFavouriteIds (text.has_value() ? favouriteIdsOf (*text) : juce::StringArray());
 }
 
-// No id holds a line end, so the ids joined by CR LF are the file's exact bytes. An id read from
-// a damaged file may hold bytes that are no UTF-8, which JUCE counts as the characters it decodes
-// them to: the bytes are counted as they are. A file past the reader's bound is not written: it
-// would read as no favourites, and the next toggle would replace it with the few it holds.
+// No id holds a line end, so the ids joined by CR LF are the file's exact bytes, counted as bytes
+// rather than as JUCE counts the characters it decodes. A file past the reader's bound is not
+// written: it would read as no favourites, and the next toggle would replace it with the few it
+// holds.
 bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
 {
     const auto text = favouritePresetIds.joinIntoString ("\r\n");

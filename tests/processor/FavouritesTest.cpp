@@ -179,21 +179,24 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
     }
 }
 
-// A damaged file whose id holds an overlong UTF-8 sequence (two bytes for '}'): a toggle writes
-// back every byte it read, and its own id after them.
-TEST_F (Favourites, BytesThatAreNoUtf8AreWrittenBackAsTheyWere)
+// A damaged file whose ids hold overlong UTF-8 sequences (more bytes than a character's form):
+// each is the id of the characters it decodes to, is found as that id, and is written back in
+// the characters' own form, so the file reads the same again.
+TEST_F (Favourites, OverlongUtf8IsReadAndWrittenAsItsCharacters)
 {
-    const juce::MemoryBlock bytes ("U:So\xc1\xbdnd\r\nF:Alpha", 17);
-    ASSERT_TRUE (favouritesFile().replaceWithData (bytes.getData(), bytes.getSize()));
-    SolvaneOrvinXAudioProcessor processor;
-    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    // '}' in two bytes, a line end in two bytes, a character 0 in two bytes.
+    const char bytes[] = "U:So\xc1\xbdnd\r\nU:Two\xc0\x8aLines\r\nF:Al\xc0\x80pha";
+    ASSERT_TRUE (favouritesFile().replaceWithData (bytes, sizeof (bytes) - 1));
+    const juce::String stored ("U:So}nd\r\nU:Two\r\nLines\r\nF:Alpha");
 
-    juce::MemoryBlock written;
-    ASSERT_TRUE (favouritesFile().loadFileAsData (written));
-    auto expected = bytes;
-    expected.append ("\r\nF:", 4);
-    expected.append (processor.getCurrentPresetName().toRawUTF8(), processor.getCurrentPresetName().getNumBytesAsUTF8());
-    EXPECT_EQ (written, expected);
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& [name, isFactory] : {std::pair ("So}nd", false), std::pair ("Two", false), std::pair ("Alpha", true)})
+        EXPECT_TRUE (processor.isPresetFavourite (name, isFactory)) << name;
+
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), stored + "\r\nF:" + processor.getCurrentPresetName());
+    EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), stored);
 }
 
 namespace
