@@ -1,11 +1,13 @@
 #include "ExternalInput.h"
 #include "OutsideInputForms.h"
 #include "PluginProcessor.h"
+#include "UnwritableFolder.h"
 
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -122,6 +124,53 @@ void toggleFavourite (benchmark::State& state, const std::function<juce::String 
     file.deleteFile();
 }
 
+constexpr int favouritesBytes = 2 * 1024 * 1024;
+constexpr int togglesInARow = 200;
+
+// A favourites file of about a million one-character ids, with the ids of the first factory
+// sounds ahead of them, and the stars of those sounds taken off one after another by a new
+// instance. Where the folder can't be written, every toggle replays the stars taken off before it.
+void toggleManyStarsOff (benchmark::State& state, bool readOnly)
+{
+    SolvaneOrvinXAudioProcessor writer;
+    const auto file = writer.getPresetFavouritesFile();
+    juce::StringArray starred;
+    for (int i = 0; i < togglesInARow; ++i)
+        starred.add (writer.makePresetFavouriteId (writer.getPresetData (i).name, true));
+    const auto head = starred.joinIntoString ("\n") + "\n";
+    const auto text = testsupport::filledText (head, "a\nb\nc\nd\n", {}, favouritesBytes);
+
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        writeBytes (file, text);
+        auto processor = std::make_unique<SolvaneOrvinXAudioProcessor>();
+        std::optional<testsupport::UnwritableFolder> locked;
+        const auto lockable = !readOnly || locked.emplace (file.getParentDirectory()).holds();
+        state.ResumeTiming();
+        if (!lockable)
+        {
+            state.SkipWithError ("the preset folder cannot be made unwritable here");
+            break;
+        }
+
+        for (int i = 0; i < togglesInARow; ++i)
+        {
+            state.PauseTiming();
+            processor->loadFactoryPreset (i);
+            state.ResumeTiming();
+            benchmark::DoNotOptimize (processor->toggleCurrentPresetFavourite());
+        }
+
+        state.PauseTiming();
+        processor.reset();
+        locked.reset();
+        state.ResumeTiming();
+    }
+    reportTimePer (state, "per_toggle", togglesInARow);
+    file.deleteFile();
+}
+
 using PresetFileWriter = std::function<void (SolvaneOrvinXAudioProcessor& processor, const juce::File& file, int index)>;
 
 // Each file's attribute names new to the process, in every case and repetition: JUCE pools the
@@ -227,6 +276,10 @@ void constructWithPresetFolder (benchmark::State& state, const PresetFileWriter&
                                   [] (const juce::StringArray& ids)
                                   { return testsupport::alternatingFavourites (ids[0], ids[1], inputBytes); })
         ->Unit (benchmark::kMillisecond);
+
+    for (const auto& [name, readOnly] :
+         {std::pair{"favourites/toggle200/writable", false}, std::pair{"favourites/toggle200/readOnly", true}})
+        benchmark::RegisterBenchmark (name, toggleManyStarsOff, readOnly)->Iterations (1)->Unit (benchmark::kMillisecond);
 
     const auto registerFolder = [] (const juce::String& name, const PresetFileWriter& write, int files, int others = 0,
                                     int othersNames = 0)

@@ -158,6 +158,11 @@ void writeFavourites (SolvaneOrvinXAudioProcessor& processor, const juce::File& 
     folder.getChildFile ("hand-edited.txt").replaceWithText ("\n  F:Aurelium Thread  \r\n\r\nU:My Sound\nF:aurelium thread\r");
     // Regression: a file of nothing but a UTF-8 mark made JUCE's decoder read past its bytes.
     folder.getChildFile ("regression-mark-alone.txt").replaceWithData (utf8Mark, 3);
+    // Regression: an id with an overlong UTF-8 sequence; the writer counted the bytes as JUCE
+    // decodes them, fewer than they are, and cut the file short, and the id hashed apart from
+    // the id of the characters it decodes to.
+    const char overlong[] = "U:So\xc1\xbdnd\r\nF:Alpha";
+    folder.getChildFile ("regression-overlong-utf8.txt").replaceWithData (overlong, sizeof (overlong) - 1);
 }
 
 void writeMidi (const juce::File& folder)

@@ -8,6 +8,7 @@
 //     after a removal;
 //   - every other id in the file survives both toggles, and each id read from the file is a
 //     favourite in memory;
+//   - the file each toggle writes passes the reader it was read with;
 //   - no parameter and nothing of the current preset changes.
 #include "FuzzSupport.h"
 
@@ -21,6 +22,7 @@ namespace
 {
 juce::StringArray idsInFile (const juce::File& file)
 {
+    require (solvane::readBoundedTextFile (file).has_value(), "the file a toggle writes reads back");
     juce::StringArray ids;
     ids.addLines (file.loadFileAsString());
     return ids;

@@ -155,9 +155,10 @@ private:
 
     void initialiseFactoryPresets();
     void loadPresetFavouritesFromDisk();
+    // The ids read from the file, with unsavedFavouriteChanges made again on them.
     void replaceFavouriteIds (juce::StringArray ids);
     void applyFavouriteChange (const juce::String& id, bool add);
-    // Whether the file was written; nobody is told when it wasn't.
+    // Whether the file was written (never past the reader's bound); nobody is told when it wasn't.
     bool savePresetFavouritesToDisk() const;
     int addOrReplaceUserPreset (const PresetData& preset);
     void reloadUserPresetsFromDisk();
@@ -173,7 +174,8 @@ private:
     // The same ids, for looking one up; favouritePresetIds keeps their order for the file.
     std::unordered_set<juce::String, solvane::ExternalTextHash> favouriteIdLookup;
     // This instance's favourite toggles that no write has reached the file with yet, oldest
-    // first: id and whether it was added. A toggle re-reads the file, then replays them.
+    // first: id and whether it was added, only the latest toggle of each id. A toggle re-reads
+    // the file, then replays them.
     std::vector<std::pair<juce::String, bool>> unsavedFavouriteChanges;
 
     juce::String currentPresetName { "Aurelium Thread" };

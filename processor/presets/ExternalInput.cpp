@@ -737,6 +737,13 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
     return textOfFileBytes (bytes.getData(), bytes.getSize());
 }
 
+bool isMissingFile (const juce::File& file)
+{
+    std::error_code error;
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    return std::filesystem::status (path, error).type() == std::filesystem::file_type::not_found;
+}
+
 juce::String textOfFileBytes (const void* bytes, size_t size)
 {
     // JUCE's decoder reads the character after a UTF-8 mark before it checks the length, so the

@@ -58,6 +58,11 @@ juce::String cutExternalName (const juce::String& name);
 // what it names; devices, pipes, folders, missing and oversized files give nothing.
 std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 
+// Whether nothing is at the file's path: no file, or a link whose target is missing. Where
+// readBoundedTextFile gives nothing for a file that is there, the file was refused (too large,
+// no regular file, unreadable) and may hold what no reader can take in.
+bool isMissingFile (const juce::File& file);
+
 // The text of a file's bytes, decoded as JUCE decodes a file (a byte-order mark picks UTF-8 or
 // UTF-16); bytes that are only a mark give empty text.
 juce::String textOfFileBytes (const void* bytes, size_t size);

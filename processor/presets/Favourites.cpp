@@ -1,8 +1,11 @@
 #include "ExternalInput.h"
+#include "FileReplacement.h"
 #include "PluginProcessor.h"
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
+#include <vector>
 
 namespace
 {
@@ -14,13 +17,35 @@ juce::String favouriteNameForm (const juce::String& name)
     return name.replaceCharacters ("\r\n", "  ").trim();
 }
 
+// The text with each character in its shortest UTF-8 form. JUCE takes in bytes that decode to a
+// character of a shorter form (an overlong sequence) as they are, but compares strings by their
+// characters: an id holding such bytes would equal the plug-in's own id for that name, yet hash
+// apart from it, and a line end or a mark held that way would not be seen as one. A character 0
+// is left out, as no id can hold it.
+juce::String inShortestForm (const juce::String& text)
+{
+    const auto* const bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (juce::CharPointer_UTF8::getBytesRequiredFor (text.getCharPointer()) == size)
+        return text;
+
+    std::vector<juce::juce_wchar> characters;
+    characters.reserve (size + 1);
+    for (juce::CharPointer_UTF8 p (bytes); p.getAddress() < bytes + size;)
+        if (const auto c = p.getAndAdvance(); c != 0)
+            characters.push_back (c);
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
+}
+
 // The ids of the file's text, in one pass over its bytes: each line trimmed, empty ones dropped.
 // A line can begin with a byte-order mark's character (after spaces, too) only in a damaged
 // file; written first, it would read back as a mark and vanish, so no id begins with one: marks
 // and spaces at a line's start go together.
-juce::StringArray favouriteIdsOf (const juce::String& text)
+juce::StringArray favouriteIdsOf (const juce::String& fileText)
 {
     using Characters = juce::CharPointer_UTF8;
+    const auto text = inShortestForm (fileText);
     juce::StringArray ids;
     const auto* const textEnd = text.toRawUTF8() + std::strlen (text.toRawUTF8());
     for (const auto* line = text.toRawUTF8(); line < textEnd;)
@@ -53,6 +78,14 @@ juce::StringArray favouriteIdsOf (const juce::String& text)
     }
     return ids;
 }
+
+// Every id the predicate picks goes in one pass, keeping the others in their order.
+template <typename Predicate> void removeIdsWhere (juce::StringArray& ids, Predicate picks)
+{
+    auto& strings = ids.strings;
+    const auto kept = std::remove_if (strings.begin(), strings.end(), picks);
+    strings.removeRange ((int)(kept - strings.begin()), (int)(strings.end() - kept));
+}
 } // namespace
 
 juce::File SolvaneOrvinXAudioProcessor::getPresetFavouritesFile() const
@@ -70,16 +103,34 @@ bool SolvaneOrvinXAudioProcessor::isPresetFavourite (const juce::String& name, b
     return favouriteIdLookup.count (makePresetFavouriteId (name, isFactory)) > 0;
 }
 
+// Where the file can't be written, the changes pile up and each toggle makes them all again, so
+// the ids taken off are dropped in the one pass that builds the lookup, with no pass of their
+// own and no second hash of each id: they go into the lookup first, and an id of the file that
+// lands on one of their elements is dropped. The list holds one change per id, so removals and
+// additions touch different ids; the additions keep their order.
 void SolvaneOrvinXAudioProcessor::replaceFavouriteIds (juce::StringArray ids)
 {
     favouriteIdLookup.clear();
     favouriteIdLookup.reserve ((size_t)ids.size());
-    for (const auto& id : ids)
-        favouriteIdLookup.insert (id);
+
+    // An element of an unordered set stays where it is when the set grows.
+    std::unordered_set<const juce::String*> takenOff;
+    for (const auto& [id, added] : unsavedFavouriteChanges)
+        if (!added)
+            takenOff.insert (&*favouriteIdLookup.insert (id).first);
+    removeIdsWhere (ids, [this, &takenOff] (const juce::String& id)
+                    { return takenOff.count (&*favouriteIdLookup.insert (id).first) > 0; });
+    for (const auto& [id, added] : unsavedFavouriteChanges)
+        if (!added)
+            favouriteIdLookup.erase (id);
     favouritePresetIds = std::move (ids);
+
+    for (const auto& [id, added] : unsavedFavouriteChanges)
+        if (added)
+            applyFavouriteChange (id, true);
 }
 
-// Every copy of a removed id goes in one pass, keeping the others in their order.
+// Every copy of a removed id goes.
 void SolvaneOrvinXAudioProcessor::applyFavouriteChange (const juce::String& id, bool add)
 {
     if (add)
@@ -89,11 +140,8 @@ void SolvaneOrvinXAudioProcessor::applyFavouriteChange (const juce::String& id, 
         return;
     }
 
-    if (favouriteIdLookup.erase (id) == 0)
-        return;
-    auto& ids = favouritePresetIds.strings;
-    const auto kept = std::remove (ids.begin(), ids.end(), id);
-    ids.removeRange ((int)(kept - ids.begin()), (int)(ids.end() - kept));
+    if (favouriteIdLookup.erase (id) > 0)
+        removeIdsWhere (favouritePresetIds, [&id] (const juce::String& listed) { return listed == id; });
 }
 
 bool SolvaneOrvinXAudioProcessor::isCurrentPresetFavourite() const
@@ -110,12 +158,10 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
     // Another instance may have changed the file since we read it: start from what it
     // holds now, so its changes survive this toggle, and then make this instance's own
     // changes again where a failed write kept them off the file.
-    if (const auto text = solvane::readBoundedTextFile (getPresetFavouritesFile()))
-    {
+    const auto file = getPresetFavouritesFile();
+    const auto text = solvane::readBoundedTextFile (file);
+    if (text.has_value())
         replaceFavouriteIds (favouriteIdsOf (*text));
-        for (const auto& [unsavedId, added] : unsavedFavouriteChanges)
-            applyFavouriteChange (unsavedId, added);
-    }
 
     const auto id = makePresetFavouriteId (name, isCurrentPresetFactory());
     const bool adding = favouriteIdLookup.count (id) == 0;
@@ -125,7 +171,9 @@ bool SolvaneOrvinXAudioProcessor::toggleCurrentPresetFavourite()
                                                    [&id] (const auto& change) { return change.first == id; }),
                                    unsavedFavouriteChanges.end());
     unsavedFavouriteChanges.emplace_back (id, adding);
-    if (savePresetFavouritesToDisk())
+    // A file that is there but refused may hold favourites that no instance can read; one
+    // written over it would lose them all. The change waits, as after a failed write.
+    if ((text.has_value() || solvane::isMissingFile (file)) && savePresetFavouritesToDisk())
         unsavedFavouriteChanges.clear();
     return adding;
 }
@@ -137,7 +185,16 @@ void SolvaneOrvinXAudioProcessor::loadPresetFavouritesFromDisk()
     replaceFavouriteIds (text.has_value() ? favouriteIdsOf (*text) : juce::StringArray());
 }
 
+// No id holds a line end, so the ids joined by CR LF are the file's exact bytes, counted as bytes
+// rather than as JUCE counts the characters it decodes. A file past the reader's bound is not
+// written: it would read as no favourites, and the next toggle would replace it with the few it
+// holds.
 bool SolvaneOrvinXAudioProcessor::savePresetFavouritesToDisk() const
 {
-    return getPresetFavouritesFile().replaceWithText (favouritePresetIds.joinIntoString ("\n"), false, false, "\r\n");
+    const auto text = favouritePresetIds.joinIntoString ("\r\n");
+    const auto* const bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (size > static_cast<size_t> (solvane::maximumExternalInputBytes))
+        return false;
+    return solvane::replaceFileFollowingLinks (getPresetFavouritesFile(), bytes, size);
 }

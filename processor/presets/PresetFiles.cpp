@@ -1,4 +1,5 @@
 #include "ExternalInput.h"
+#include "FileReplacement.h"
 #include "PluginProcessor.h"
 #include "PresetFields.h"
 
@@ -109,7 +110,11 @@ bool SolvaneOrvinXAudioProcessor::saveCurrentPresetToFile (const juce::File& fil
     target.getParentDirectory().createDirectory();
 
     const auto element = presetToValueTree (preset).createXml();
-    if (element == nullptr || ! element->writeTo (target, {}))
+    if (element == nullptr)
+        return false;
+    juce::MemoryOutputStream bytes;
+    element->writeTo (bytes, {});
+    if (! solvane::replaceFileFollowingLinks (target, bytes.getData(), bytes.getDataSize()))
         return false;
 
     const auto userIndex = addOrReplaceUserPreset (preset);

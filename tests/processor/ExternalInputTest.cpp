@@ -8,7 +8,10 @@
 #include <sys/stat.h>
 
 #include <exception>
+#include <filesystem>
 #include <functional>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -466,6 +469,28 @@ TEST_F (ExternalInput, HostilePresetFilesAreNeitherListedNorOpenedUnlessRead)
     }
 }
 
+namespace
+{
+// What is at the path, told without opening anything but a regular file (a pipe would block the
+// reader): a link's target, or a regular file's size and bytes, or the kind of thing it is.
+std::string whatIsAt (const juce::File& file)
+{
+    const std::filesystem::path path (file.getFullPathName().toStdString());
+    std::error_code error;
+    const auto status = std::filesystem::symlink_status (path, error);
+    if (std::filesystem::is_symlink (status))
+        return "a link to " + std::filesystem::read_symlink (path, error).string();
+    if (!std::filesystem::is_regular_file (status))
+        return "a file of type " + std::to_string ((int)status.type());
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    return std::to_string (bytes.getSize()) + " bytes hashing to " +
+           std::to_string (std::hash<std::string_view>() (std::string_view ((const char*)bytes.getData(), bytes.getSize())));
+}
+} // namespace
+
+// Such a file may hold favourites the reader can't take in: a star neither reads nor replaces it,
+// and stays in memory.
 TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNone)
 {
     const auto file = favouritesFile();
@@ -473,6 +498,14 @@ TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNon
     const std::pair<const char*, std::function<void()>> cases[]{
         {"a named pipe", [&] { ASSERT_EQ (::mkfifo (file.getFullPathName().toRawUTF8(), 0600), 0); }},
         {"a link to an endless device", [&] { ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (file, true)); }},
+        {"a folder", [&] { ASSERT_TRUE (file.createDirectory()); }},
+        {"a loop of links",
+         [&]
+         {
+             const auto other = file.getSiblingFile ("Other.txt");
+             ASSERT_TRUE (file.createSymbolicLink (other, true));
+             ASSERT_TRUE (other.createSymbolicLink (file, true));
+         }},
         {"a file larger than any list",
          [&]
          {
@@ -485,15 +518,17 @@ TEST_F (ExternalInput, AFavouritesFileThatIsNoRegularFileOfBoundedSizeReadsAsNon
     for (const auto& [what, make] : cases)
     {
         SCOPED_TRACE (what);
-        file.deleteFile();
+        presetFolder().deleteRecursively();
+        presetFolder().createDirectory();
         make();
+        const auto before = whatIsAt (file);
 
         Processor processor;
         EXPECT_FALSE (processor.isCurrentPresetFavourite());
-        // Still usable: a star replaces the file with the list it makes.
+        // Still usable: the star is held, and the file stays as it was.
         EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
         EXPECT_TRUE (processor.isCurrentPresetFavourite());
-        EXPECT_EQ (file.loadFileAsString(), "F:" + current);
+        EXPECT_EQ (whatIsAt (file), before);
         processor.loadFactoryPreset (1);
         EXPECT_EQ (processor.getCurrentPresetIndex(), 1);
     }

@@ -1,59 +1,15 @@
+#include "ExternalInput.h"
+#include "FileLinks.h"
 #include "PresetLibraryFixture.h"
+#include "UnwritableFolder.h"
 
-#include <fcntl.h>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+#include <string>
+#include <utility>
+#include <vector>
 
-namespace
-{
-// Makes a folder unwritable for this process while it lives: by its permission bits, and where
-// the process is root, which ignores those, by the file system's immutable flag.
-class UnwritableFolder
-{
-public:
-    explicit UnwritableFolder (const juce::File& folderToLock) : folder (folderToLock)
-    {
-        folder.setReadOnly (true);
-        if (::geteuid() == 0)
-            immutable = setImmutable (true);
-    }
-
-    ~UnwritableFolder()
-    {
-        if (immutable)
-            setImmutable (false);
-        folder.setReadOnly (false);
-    }
-
-    // Whether the process can no longer create a file in the folder.
-    bool holds() const
-    {
-        const auto probe = folder.getChildFile ("probe");
-        if (!probe.create().wasOk())
-            return true;
-        probe.deleteFile();
-        return false;
-    }
-
-private:
-    bool setImmutable (bool on) const
-    {
-        const auto descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY);
-        if (descriptor < 0)
-            return false;
-        int flags = 0;
-        auto done = ::ioctl (descriptor, FS_IOC_GETFLAGS, &flags) == 0;
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        done = done && ::ioctl (descriptor, FS_IOC_SETFLAGS, &flags) == 0;
-        ::close (descriptor);
-        return done;
-    }
-
-    juce::File folder;
-    bool immutable = false;
-};
-} // namespace
+using testsupport::linkTextOf;
+using testsupport::makeLink;
+using testsupport::UnwritableFolder;
 
 class Favourites : public PresetLibraryTest
 {
@@ -221,4 +177,206 @@ TEST_F (Favourites, AByteOrderMarkCharacterStartsNoId)
         EXPECT_EQ (restarted.isPresetFavourite ("Beta", false), alpha);
         EXPECT_EQ (fileBytes(), alpha ? "F:Alpha\r\nU:Beta" : "");
     }
+}
+
+// A damaged file whose ids hold overlong UTF-8 sequences (more bytes than a character's form):
+// each is the id of the characters it decodes to, is found as that id, and is written back in
+// the characters' own form, so the file reads the same again.
+TEST_F (Favourites, OverlongUtf8IsReadAndWrittenAsItsCharacters)
+{
+    // '}' in two bytes, a line end in two bytes, a character 0 in two bytes.
+    const char bytes[] = "U:So\xc1\xbdnd\r\nU:Two\xc0\x8aLines\r\nF:Al\xc0\x80pha";
+    ASSERT_TRUE (favouritesFile().replaceWithData (bytes, sizeof (bytes) - 1));
+    const juce::String stored ("U:So}nd\r\nU:Two\r\nLines\r\nF:Alpha");
+
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& [name, isFactory] : {std::pair ("So}nd", false), std::pair ("Two", false), std::pair ("Alpha", true)})
+        EXPECT_TRUE (processor.isPresetFavourite (name, isFactory)) << name;
+
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), stored + "\r\nF:" + processor.getCurrentPresetName());
+    EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), stored);
+}
+
+namespace
+{
+// Numbered ids of twelve bytes, a line each, filling exactly `bytes` bytes: the last id takes
+// the bytes the others leave.
+juce::String numberedFavourites (int bytes, const juce::String& lineEnd)
+{
+    constexpr int idBytes = 12;
+    juce::MemoryOutputStream text;
+    for (int i = 0; (int)text.getDataSize() + idBytes + lineEnd.length() + idBytes <= bytes; ++i)
+        text << "F:" << juce::String (i).paddedLeft ('0', idBytes - 2) << lineEnd;
+    const juce::String last ("F:Last");
+    const auto padding = bytes - (int)text.getDataSize() - last.length();
+    text << last << juce::String::repeatedString ("x", padding);
+    EXPECT_EQ ((int)text.getDataSize(), bytes);
+    return text.toString();
+}
+
+// How many of the file's ids the processor does not hold as favourites.
+int idsNotHeld (const SolvaneOrvinXAudioProcessor& processor, const juce::String& text)
+{
+    int missing = 0;
+    for (const auto& id : juce::StringArray::fromLines (text))
+        missing += processor.isPresetFavourite (id.substring (2), id.startsWith ("F:")) ? 0 : 1;
+    return missing;
+}
+} // namespace
+
+// A file of short LF lines grows by half when written with CR LF. A toggle never writes a file
+// past the reader's bound, nor over one: the star waits in memory, as after a failed write, and
+// every id that was read stays readable.
+TEST_F (Favourites, NoToggleWritesAFileThatReadsAsNone)
+{
+    const auto bound = (int)solvane::maximumExternalInputBytes;
+    const auto current = "F:" + SolvaneOrvinXAudioProcessor().getCurrentPresetName();
+    const auto currentBytes = (int)current.getNumBytesAsUTF8();
+    const struct
+    {
+        const char* what;
+        juce::String text;
+        bool read;
+        bool written;
+    } cases[]{
+        {"LF lines at the bound, which CR LF would take past it", numberedFavourites (bound, "\n"), true, false},
+        {"LF lines a byte past the bound", numberedFavourites (bound + 1, "\n"), false, false},
+        {"CR LF lines that a star fills to the bound", numberedFavourites (bound - 2 - currentBytes, "\r\n"), true, true},
+        {"CR LF lines that a star would take a byte past it", numberedFavourites (bound - 1 - currentBytes, "\r\n"), true, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        writeFavourites (c.text);
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_EQ (idsNotHeld (processor, c.text) == 0, c.read);
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        const auto written = c.text + "\r\n" + current;
+        // Compared as a whole: megabytes of text make no useful message.
+        ASSERT_TRUE (fileBytes() == (c.written ? written : c.text));
+        if (c.written)
+        {
+            EXPECT_LE (favouritesFile().getSize(), bound);
+        }
+        if (c.read)
+        {
+            EXPECT_EQ (idsNotHeld (SolvaneOrvinXAudioProcessor(), c.written ? written : c.text), 0);
+        }
+
+        // The star waited: the next write that fits takes it along.
+        if (!c.written)
+        {
+            writeFavourites ("F:Small");
+            processor.loadFactoryPreset (1);
+            EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+            EXPECT_EQ (fileBytes(), "F:Small\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
+        }
+    }
+}
+
+// Favourites.txt kept elsewhere (a synced folder, a dotfiles repository) behind a link: a star
+// goes to the file at the end of the links, which stay as they were.
+TEST_F (Favourites, ALinkedFileIsWrittenWhereItsLinksLead)
+{
+    const auto synced = presetFolder().getChildFile ("Synced");
+    const struct
+    {
+        const char* what;
+        std::vector<std::pair<juce::String, std::string>> links; // from the preset folder, and each link's text
+        juce::String target;
+        bool targetExists;
+    } cases[]{
+        {"an absolute link",
+         {{"Favourites.txt", synced.getChildFile ("List.txt").getFullPathName().toStdString()}},
+         "List.txt",
+         true},
+        {"a relative link", {{"Favourites.txt", "Synced/List.txt"}}, "List.txt", true},
+        // Each relative link is read from its own folder.
+        {"a chain of relative links",
+         {{"Favourites.txt", "Synced/Middle.txt"}, {"Synced/Middle.txt", "../Synced/./List.txt"}},
+         "List.txt",
+         true},
+        {"a link whose target is missing", {{"Favourites.txt", "Synced/New.txt"}}, "New.txt", false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        const auto target = synced.getChildFile (c.target);
+        if (c.targetExists)
+        {
+            ASSERT_TRUE (target.replaceWithText ("F:Alpha"));
+        }
+        for (const auto& [link, text] : c.links)
+            ASSERT_TRUE (makeLink (presetFolder().getChildFile (link), text)) << link;
+
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_EQ (processor.isPresetFavourite ("Alpha", true), c.targetExists);
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+
+        const auto written = juce::String (c.targetExists ? "F:Alpha\r\n" : "") + "F:" + processor.getCurrentPresetName();
+        EXPECT_EQ (target.loadFileAsString(), written);
+        for (const auto& [link, text] : c.links)
+            EXPECT_EQ (linkTextOf (presetFolder().getChildFile (link)), text) << link;
+        EXPECT_EQ (fileBytes(), written);
+    }
+}
+
+TEST_F (Favourites, AStarWhoseLinkedFileCannotBeWrittenWaits)
+{
+    const auto synced = presetFolder().getChildFile ("Synced");
+    ASSERT_TRUE (synced.createDirectory());
+    const auto target = synced.getChildFile ("Favourites.txt");
+    ASSERT_TRUE (target.replaceWithText ("F:Alpha"));
+    ASSERT_TRUE (makeLink (favouritesFile(), "Synced/Favourites.txt"));
+
+    SolvaneOrvinXAudioProcessor processor;
+    const auto first = "F:" + processor.getCurrentPresetName();
+    {
+        const UnwritableFolder locked (synced);
+        if (!locked.holds())
+            GTEST_SKIP() << "the folder cannot be made unwritable here";
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        EXPECT_EQ (target.loadFileAsString(), "F:Alpha");
+    }
+
+    processor.loadFactoryPreset (1);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (target.loadFileAsString(), "F:Alpha\r\n" + first + "\r\nF:" + processor.getCurrentPresetName());
+    EXPECT_EQ (linkTextOf (favouritesFile()), "Synced/Favourites.txt");
+}
+
+// Stars toggled while the file can't be written are made again on what another instance wrote
+// meanwhile: every copy of an id taken off goes, the others keep their order, and the ids starred
+// follow in the order of their latest toggles.
+TEST_F (Favourites, UnsavedStarsAreMadeAgainOnTheFileInTheirOrder)
+{
+    SolvaneOrvinXAudioProcessor processor;
+    const auto id = [&processor] (int index) { return "F:" + processor.getPresetData (index).name; };
+    writeFavourites (id (1) + "\n" + id (2) + "\n" + id (1) + "\n" + id (3));
+    processor.loadFactoryPreset (0);
+    {
+        const UnwritableFolder locked (presetFolder());
+        if (!locked.holds())
+            GTEST_SKIP() << "the preset folder cannot be made unwritable here";
+
+        for (const auto& [index, adding] : {std::pair (1, false), std::pair (4, true), std::pair (2, false), std::pair (5, true),
+                                            std::pair (1, true), std::pair (4, false), std::pair (4, true)})
+        {
+            processor.loadFactoryPreset (index);
+            EXPECT_EQ (processor.toggleCurrentPresetFavourite(), adding) << index;
+        }
+    }
+
+    writeFavourites ("F:Other\n" + id (2) + "\n" + id (3) + "\n" + id (2) + "\n" + id (1));
+    processor.loadFactoryPreset (6);
+    EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    EXPECT_EQ (fileBytes(), "F:Other\r\n" + id (3) + "\r\n" + id (1) + "\r\n" + id (5) + "\r\n" + id (4) + "\r\n" + id (6));
 }

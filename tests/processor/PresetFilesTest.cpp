@@ -1,6 +1,18 @@
+#include "FileLinks.h"
 #include "PresetLibraryFixture.h"
+#include "UnwritableFolder.h"
+
+#include <sys/stat.h>
 
 #include <chrono>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+using testsupport::linkTextOf;
+using testsupport::makeLink;
 
 class PresetFiles : public PresetLibraryTest
 {
@@ -184,4 +196,89 @@ TEST_F (PresetFiles, HostileFilesNeitherLeakNorHang)
     EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Zero.tkpreset")));
     EXPECT_FALSE (processor.loadUserPresetFromFile (presetFolder().getChildFile ("Huge.tkpreset")));
     secret.deleteFile();
+}
+
+namespace
+{
+// Links from the preset folder, each with the text it holds.
+using Links = std::vector<std::pair<juce::String, std::string>>;
+} // namespace
+
+// A preset file the save dialog overwrites may be a link into a synced folder: the file at the
+// end of the links takes the preset, in the bytes a plain save writes, and the links stay.
+TEST_F (PresetFiles, SavingOverALinkWritesWhereItLeads)
+{
+    const auto synced = presetFolder().getChildFile ("Synced");
+    const auto target = synced.getChildFile ("Pad.tkpreset");
+    const std::pair<const char*, Links> cases[]{
+        {"an absolute link", {{"Linked.tkpreset", target.getFullPathName().toStdString()}}},
+        {"a relative link", {{"Linked.tkpreset", "Synced/Pad.tkpreset"}}},
+        // Each relative link is read from its own folder.
+        {"a chain of relative links",
+         {{"Linked.tkpreset", "Synced/Middle.tkpreset"}, {"Synced/Middle.tkpreset", "../Synced/Pad.tkpreset"}}},
+    };
+    for (const auto& [what, links] : cases)
+    {
+        SCOPED_TRACE (what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        ASSERT_TRUE (target.replaceWithText ("<SolvaneOrvinXPreset name=\"Before\"/>"));
+        for (const auto& [link, text] : links)
+            ASSERT_TRUE (makeLink (presetFolder().getChildFile (link), text)) << link;
+
+        SolvaneOrvinXAudioProcessor processor;
+        auto preset = processor.captureCurrentPresetData();
+        preset.name = "Linked Pad";
+        preset.category = "Pads";
+        const auto plain = presetFolder().getChildFile ("Plain.xml");
+        ASSERT_TRUE (processor.presetToValueTree (preset).createXml()->writeTo (plain, {}));
+
+        ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("Linked.tkpreset"), "Linked Pad", "Pads"));
+        for (const auto& [link, text] : links)
+            EXPECT_EQ (linkTextOf (presetFolder().getChildFile (link)), text) << link;
+        EXPECT_EQ (target.loadFileAsString(), plain.loadFileAsString());
+        EXPECT_GE (SolvaneOrvinXAudioProcessor().findFactoryPresetIndex ("User", "Linked Pad"), 0);
+    }
+}
+
+// Where the links lead to a folder that can't be written, round in a loop, or to something that is
+// no file, the save fails and changes nothing.
+TEST_F (PresetFiles, SavingOverALinkThatCannotBeWrittenFails)
+{
+    const auto synced = presetFolder().getChildFile ("Synced");
+    const auto target = synced.getChildFile ("Pad.tkpreset");
+    const struct
+    {
+        const char* what;
+        Links links;
+        bool lockSynced;
+    } cases[]{
+        {"a target in an unwritable folder", {{"Linked.tkpreset", "Synced/Pad.tkpreset"}}, true},
+        {"a loop of links", {{"Linked.tkpreset", "Other.tkpreset"}, {"Other.tkpreset", "Linked.tkpreset"}}, false},
+        {"a link to a pipe", {{"Linked.tkpreset", "Synced/Pipe"}}, false},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        ASSERT_TRUE (target.replaceWithText ("<SolvaneOrvinXPreset name=\"Before\"/>"));
+        const auto pipe = synced.getChildFile ("Pipe");
+        ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0600), 0);
+        for (const auto& [link, text] : c.links)
+            ASSERT_TRUE (makeLink (presetFolder().getChildFile (link), text)) << link;
+
+        SolvaneOrvinXAudioProcessor processor;
+        const auto before = processor.getCurrentPresetName();
+        std::optional<testsupport::UnwritableFolder> locked;
+        if (c.lockSynced && !locked.emplace (synced).holds())
+            GTEST_SKIP() << "the folder cannot be made unwritable here";
+
+        EXPECT_FALSE (processor.saveCurrentPresetToFile (presetFolder().getChildFile ("Linked.tkpreset"), "Linked Pad", "Pads"));
+        EXPECT_EQ (processor.getCurrentPresetName(), before);
+        EXPECT_EQ (target.loadFileAsString(), "<SolvaneOrvinXPreset name=\"Before\"/>");
+        for (const auto& [link, text] : c.links)
+            EXPECT_EQ (linkTextOf (presetFolder().getChildFile (link)), text) << link;
+        EXPECT_TRUE (std::filesystem::is_fifo (pipe.getFullPathName().toStdString()));
+    }
 }
