@@ -196,7 +196,7 @@ private:
             otherNames.insert (name);
     }
 
-    void leaveOutValuesThatDoNotReadBack (juce::ValueTree& node, bool isParameter)
+    void leaveOutValuesThatDoNotReadBack (juce::ValueTree& node, bool isRootChild)
     {
         noteName (node.getType().toString());
         std::vector<juce::Identifier> leftOut;
@@ -210,7 +210,7 @@ private:
         }
         for (const auto& name : leftOut)
         {
-            if (isParameter && name == parameterValueProperty)
+            if (name == parameterValueProperty && isRootChild && setsParameter (node))
                 node.setProperty (name, (double)node.getProperty (name), nullptr);
             else
                 node.removeProperty (name, nullptr);
@@ -218,7 +218,7 @@ private:
 
         const auto isRoot = !node.getParent().isValid();
         for (auto child : node)
-            leaveOutValuesThatDoNotReadBack (child, isRoot && setsParameter (child));
+            leaveOutValuesThatDoNotReadBack (child, isRoot);
     }
 
     void keepOnlyTheParameters (juce::ValueTree& state) const

@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -370,7 +371,9 @@ bool isPooled (const char* name)
 // A reader of the root's attributes alone gets the root without what it holds, with the
 // attributes it reads as the whole reader reads them; it refuses a text exactly where the whole
 // reader refuses it or gives another root. Nothing else the text names reaches JUCE's pool.
-TEST (ExternalXml, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
+// Single-threaded and parsing each hostile text twice, it stays out of ThreadSanitizer's run of
+// the readers' other suites.
+TEST (ExternalXmlRootReader, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
 {
     const solvane::KnownXmlNames read (juce::StringArray{"root", "a", "b"});
     std::vector<std::pair<const char*, juce::String>> texts{
@@ -719,32 +722,36 @@ juce::MemoryBlock savedState (Processor& processor)
     return block;
 }
 
-// The state the processor saves reads back through its own reader, whole: a new instance takes it
-// to the same sound and name. Gives the saved state's tree.
-juce::ValueTree expectSavedStateReadsBack (Processor& processor)
+// Restores texts as state blocks into one instance and checks that the state it saves then reads
+// back through its own reader, whole: another instance takes it to the same sound and name. The
+// two instances serve every text of a test.
+class StateRoundTrip
 {
-    const auto block = savedState (processor);
-    EXPECT_LE ((juce::int64)block.getSize(), solvane::maximumExternalInputBytes);
-    Processor restored;
-    restored.setStateInformation (block.getData(), (int)block.getSize());
-    EXPECT_TRUE (Snapshot (restored) == Snapshot (processor));
-    const auto text = juce::String::fromUTF8 (static_cast<const char*> (block.getData()) + 8, (int)block.getSize() - 9);
-    const auto xml = solvane::parseExternalXml (text);
-    EXPECT_NE (xml, nullptr) << "the reader refuses the saved state";
-    return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
-}
+public:
+    // Restores the text, whose sound is named "Hostile" and sets mainAir to 0.25, and gives the
+    // tree of the state saved then.
+    juce::ValueTree restoreHostileThenSave (const juce::String& text)
+    {
+        const auto block = blockAroundBytes (text);
+        processor.setStateInformation (block.getData(), (int)block.getSize());
+        EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
+        EXPECT_FLOAT_EQ (processor.getValueTreeState().getRawParameterValue ("mainAir")->load(), 0.25f);
 
-// Restores the text as a state block, whose sound is named "Hostile" and sets mainAir to 0.25,
-// and gives the state the processor saves then, which reads back whole.
-juce::ValueTree restoreHostileThenSave (const juce::String& text)
-{
-    const auto block = blockAroundBytes (text);
-    Processor processor;
-    processor.setStateInformation (block.getData(), (int)block.getSize());
-    EXPECT_EQ (processor.getCurrentPresetName(), "Hostile");
-    EXPECT_FLOAT_EQ (processor.getValueTreeState().getRawParameterValue ("mainAir")->load(), 0.25f);
-    return expectSavedStateReadsBack (processor);
-}
+        const auto saved = savedState (processor);
+        EXPECT_LE ((juce::int64)saved.getSize(), solvane::maximumExternalInputBytes);
+        restored.setStateInformation (saved.getData(), (int)saved.getSize());
+        EXPECT_TRUE (Snapshot (restored) == Snapshot (processor));
+        const auto savedText = juce::String::fromUTF8 (static_cast<const char*> (saved.getData()) + 8, (int)saved.getSize() - 9);
+        const auto xml = solvane::parseExternalXml (savedText);
+        EXPECT_NE (xml, nullptr) << "the reader refuses the saved state";
+        return xml != nullptr ? juce::ValueTree::fromXml (*xml) : juce::ValueTree();
+    }
+
+    const Processor& instance() const { return processor; }
+
+private:
+    Processor processor, restored;
+};
 
 int childrenOfType (const juce::ValueTree& tree, const juce::Identifier& type)
 {
@@ -764,6 +771,7 @@ TEST_F (WhatThePluginWrites, UnknownValuesThatWouldNotReadBackAreLeftOut)
     // Where the value stands: on the root, on a parameter, on an unknown child, or as a
     // parameter's value, which reads as the number it begins with.
     const char* places[]{"root", "parameter", "child", "parameter value"};
+    StateRoundTrip roundTrip;
 
     for (const auto& [what, value, readsBack] : testsupport::valuesAroundTheValueBound (solvane::maximumExternalXmlValueBytes))
         for (const auto* place : places)
@@ -776,7 +784,7 @@ TEST_F (WhatThePluginWrites, UnknownValuesThatWouldNotReadBackAreLeftOut)
                               "><PARAM id=\"mainAir\" keep=\"1\" value=\"0.25" + (isValue ? value : "") + "\"" +
                               (juce::String (place) == "parameter" ? attribute : "") + "/><z keep=\"1\"" +
                               (juce::String (place) == "child" ? attribute : "") + "/></" + stateRoot + ">";
-            const auto saved = restoreHostileThenSave (text);
+            const auto saved = roundTrip.restoreHostileThenSave (text);
             const auto parameter = saved.getChildWithProperty ("id", "mainAir");
             const auto child = saved.getChildWithName ("z");
             for (const auto& tree : {saved, parameter, child})
@@ -816,7 +824,8 @@ TEST_F (WhatThePluginWrites, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge
     };
     const auto threshold = (int)(solvane::maximumExternalInputBytes - (juce::int64)solvane::maximumOwnStateBytes);
     const auto paddingAtThreshold = threshold - writtenBytes (textWithPadding (0));
-    const auto parameters = Processor().getParameters().size();
+    StateRoundTrip roundTrip;
+    const auto parameters = roundTrip.instance().getParameters().size();
     ASSERT_GT (paddingAtThreshold, 0);
 
     for (const auto& [padding, kept] : {std::pair (paddingAtThreshold, true), std::pair (paddingAtThreshold + 1, false)})
@@ -825,7 +834,7 @@ TEST_F (WhatThePluginWrites, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge
         const auto text = textWithPadding (padding);
         ASSERT_EQ (writtenBytes (text), threshold + (kept ? 0 : 1));
         ASSERT_LT (text.getNumBytesAsUTF8(), (size_t)solvane::maximumExternalInputBytes);
-        const auto saved = restoreHostileThenSave (text);
+        const auto saved = roundTrip.restoreHostileThenSave (text);
         EXPECT_EQ (childrenOfType (saved, "z"), kept ? unknownChildren : 0);
         EXPECT_EQ (childrenOfType (saved, "y"), kept ? 1 : 0);
         EXPECT_EQ (saved.getNumChildren() - childrenOfType (saved, "z") - childrenOfType (saved, "y"), parameters + 1)
@@ -839,6 +848,7 @@ TEST_F (WhatThePluginWrites, UnknownContentGoesWhereTheSavedStateWouldBeTooLarge
 TEST_F (WhatThePluginWrites, UnknownNamesGoWhereTheSavedStateWouldNameTooMany)
 {
     const auto names = (int)solvane::maximumExternalXmlNames;
+    StateRoundTrip roundTrip;
     for (const auto& [unknownNames, kept] : {std::pair (3000, true), std::pair (names - 5, false)})
     {
         SCOPED_TRACE (unknownNames);
@@ -847,7 +857,7 @@ TEST_F (WhatThePluginWrites, UnknownNamesGoWhereTheSavedStateWouldNameTooMany)
         for (int i = 0; i < unknownNames; ++i)
             text << " u" << i << "=\"\"";
         text << "><PARAM id=\"mainAir\" value=\"0.25\"/></" << stateRoot << ">";
-        const auto saved = restoreHostileThenSave (text.toString());
+        const auto saved = roundTrip.restoreHostileThenSave (text.toString());
         EXPECT_EQ (saved.hasProperty ("u0"), kept);
         EXPECT_EQ (saved.hasProperty ("u" + juce::String (unknownNames - 1)), kept);
     }
@@ -886,7 +896,13 @@ TEST_F (WhatThePluginWrites, EveryFactorySoundsStateAndFileReadBackWhole)
         const auto preset = source.getPresetData (index);
         ASSERT_TRUE (source.presetToValueTree (preset).createXml()->writeTo (file, {}));
         ASSERT_TRUE (restored.loadUserPresetFromFile (file));
-        expectSameRecord (source.presetFromValueTree (juce::ValueTree::fromXml (*juce::parseXML (file))),
-                          restored.getPresetData (restored.getCurrentPresetIndex()));
+        const auto whole = source.presetFromValueTree (juce::ValueTree::fromXml (*juce::parseXML (file)));
+        const auto opened = restored.getPresetData (restored.getCurrentPresetIndex());
+        const auto& fields = solvane::getPresetFieldTable();
+        const auto sameField = [&] (const Field& f) { return fieldValue (whole, f) == fieldValue (opened, f); };
+        // Field by field only where they differ: 280 sounds of 304 fields each make many checks.
+        if (whole.name != opened.name || whole.category != opened.category || whole.seed != opened.seed ||
+            !std::all_of (fields.begin(), fields.end(), sameField))
+            expectSameRecord (whole, opened);
     }
 }

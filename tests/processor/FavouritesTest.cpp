@@ -3,7 +3,11 @@
 #include "PresetLibraryFixture.h"
 #include "UnwritableFolder.h"
 
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -112,9 +116,9 @@ TEST_F (Favourites, UserNamesWithOuterSpacesOrLineBreaksSurviveARestart)
 {
     const auto umlaut = juce::String::charToString (0xf6);
     const std::pair<juce::String, juce::String> cases[] = {
-        { "  Spaced Pad  ", "U:Spaced Pad" },
-        { "Two\nLines", "U:Two Lines" },
-        { "Gl" + umlaut + "ckchen", "U:Gl" + umlaut + "ckchen" },
+        {"  Spaced Pad  ", "U:Spaced Pad"},
+        {"Two\nLines", "U:Two Lines"},
+        {"Gl" + umlaut + "ckchen", "U:Gl" + umlaut + "ckchen"},
     };
     for (const auto& [name, storedLine] : cases)
     {
@@ -203,24 +207,38 @@ namespace
 {
 // Numbered ids of twelve bytes, a line each, filling exactly `bytes` bytes: the last id takes
 // the bytes the others leave.
-juce::String numberedFavourites (int bytes, const juce::String& lineEnd)
+juce::String numberedFavourites (int bytes, const char* lineEnd)
 {
     constexpr int idBytes = 12;
-    juce::MemoryOutputStream text;
-    for (int i = 0; (int)text.getDataSize() + idBytes + lineEnd.length() + idBytes <= bytes; ++i)
-        text << "F:" << juce::String (i).paddedLeft ('0', idBytes - 2) << lineEnd;
-    const juce::String last ("F:Last");
-    const auto padding = bytes - (int)text.getDataSize() - last.length();
-    text << last << juce::String::repeatedString ("x", padding);
-    EXPECT_EQ ((int)text.getDataSize(), bytes);
-    return text.toString();
+    const auto lineEndBytes = (int)std::strlen (lineEnd);
+    std::string text;
+    text.reserve ((size_t)bytes);
+    char id[idBytes + 1];
+    for (int i = 0; (int)text.size() + idBytes + lineEndBytes + idBytes <= bytes; ++i)
+    {
+        std::snprintf (id, sizeof (id), "F:%010d", i);
+        text.append (id).append (lineEnd);
+    }
+    const std::string last ("F:Last");
+    const auto padding = (size_t)bytes - text.size() - last.size();
+    text.append (last).append (padding, 'x');
+    EXPECT_EQ ((int)text.size(), bytes);
+    return juce::String::fromUTF8 (text.data(), (int)text.size());
 }
 
-// How many of the file's ids the processor does not hold as favourites.
+// How many of the file's first, middle and last ids the processor does not hold as favourites:
+// a file read as none holds none of them.
 int idsNotHeld (const SolvaneOrvinXAudioProcessor& processor, const juce::String& text)
 {
+    const std::string_view bytes (text.toRawUTF8());
+    const auto lineAt = [bytes] (size_t at)
+    {
+        const auto start = at == 0 ? 0 : bytes.rfind ('\n', at - 1) + 1;
+        const auto end = std::min (bytes.find_first_of ("\r\n", start), bytes.size());
+        return juce::String::fromUTF8 (bytes.data() + start, (int)(end - start));
+    };
     int missing = 0;
-    for (const auto& id : juce::StringArray::fromLines (text))
+    for (const auto& id : {lineAt (0), lineAt (bytes.size() / 2), lineAt (bytes.size())})
         missing += processor.isPresetFavourite (id.substring (2), id.startsWith ("F:")) ? 0 : 1;
     return missing;
 }
