@@ -12,11 +12,19 @@ export CCACHE_MAXSIZE="${CCACHE_MAXSIZE:-8G}"
 export CCACHE_SLOPPINESS="${CCACHE_SLOPPINESS:-pch_defines,time_macros}"
 
 # Line tables give every backtrace and profile its files and lines, and compile in three
-# quarters of the time full debug information takes.
+# quarters of the time full debug information takes. LLVM's linker, which the setup installs,
+# links a sanitized test program or fuzz target in a quarter of the time the system's default
+# linker takes.
 configure() {
     local dir="$1"; shift
+    local linker=()
+    if command -v ld.lld >/dev/null 2>&1; then
+        linker=(-DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld
+            -DCMAKE_MODULE_LINKER_FLAGS=-fuse-ld=lld)
+    fi
     cmake -S "$root_dir" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" "$@"
+        -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" \
+        "${linker[@]}" "$@"
 }
 
 configure_and_build() {
