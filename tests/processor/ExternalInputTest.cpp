@@ -7,7 +7,6 @@
 
 #include <sys/stat.h>
 
-#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <functional>
@@ -896,13 +895,7 @@ TEST_F (WhatThePluginWrites, EveryFactorySoundsStateAndFileReadBackWhole)
         const auto preset = source.getPresetData (index);
         ASSERT_TRUE (source.presetToValueTree (preset).createXml()->writeTo (file, {}));
         ASSERT_TRUE (restored.loadUserPresetFromFile (file));
-        const auto whole = source.presetFromValueTree (juce::ValueTree::fromXml (*juce::parseXML (file)));
-        const auto opened = restored.getPresetData (restored.getCurrentPresetIndex());
-        const auto& fields = solvane::getPresetFieldTable();
-        const auto sameField = [&] (const Field& f) { return fieldValue (whole, f) == fieldValue (opened, f); };
-        // Field by field only where they differ: 280 sounds of 304 fields each make many checks.
-        if (whole.name != opened.name || whole.category != opened.category || whole.seed != opened.seed ||
-            !std::all_of (fields.begin(), fields.end(), sameField))
-            expectSameRecord (whole, opened);
+        expectSameRecord (source.presetFromValueTree (juce::ValueTree::fromXml (*juce::parseXML (file))),
+                          restored.getPresetData (restored.getCurrentPresetIndex()));
     }
 }

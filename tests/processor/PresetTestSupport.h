@@ -121,8 +121,19 @@ inline bool isSounding (const std::vector<float>& samples)
     return std::any_of (samples.begin(), samples.end(), [] (float s) { return s != 0.0f; });
 }
 
+inline bool sameRecord (const Preset& a, const Preset& b)
+{
+    const auto& fields = solvane::getPresetFieldTable();
+    return a.name == b.name && a.category == b.category && a.seed == b.seed &&
+           std::all_of (fields.begin(), fields.end(), [&] (const Field& f) { return fieldValue (a, f) == fieldValue (b, f); });
+}
+
+// Checks field by field only where the records differ: sweeps of every sound compare many of
+// them, and a check per field costs far more than the comparison.
 inline void expectSameRecord (const Preset& expected, const Preset& actual)
 {
+    if (sameRecord (expected, actual))
+        return;
     EXPECT_EQ (expected.name, actual.name);
     EXPECT_EQ (expected.category, actual.category);
     EXPECT_EQ (expected.seed, actual.seed);
