@@ -33,6 +33,36 @@ Text endOfName (Text p)
     return p;
 }
 
+// The last character of Unicode.
+constexpr juce::uint32 maximumCharacter = 0x10ffff;
+
+// Names as JUCE's XML element takes them (XmlElement::isValidXmlName, which its constructors
+// assert): the parser reads any run of name characters, a digit, '-' or '.' first among them,
+// and letters beyond those that XML names hold.
+bool isXmlNameStartCharacter (juce_wchar c)
+{
+    const auto in = [c] (juce_wchar first, juce_wchar last) { return c >= first && c <= last; };
+    return c == ':' || c == '_' || in ('a', 'z') || in ('A', 'Z') || in (0xc0, 0xd6) || in (0xd8, 0xf6) || in (0xf8, 0x2ff) ||
+           in (0x370, 0x37d) || in (0x37f, 0x1fff) || in (0x200c, 0x200d) || in (0x2070, 0x218f) || in (0x2c00, 0x2fef) ||
+           in (0x3001, 0xd7ff) || in (0xf900, 0xfdcf) || in (0xfdf0, 0xfffd) || in (0x10000, 0xeffff);
+}
+
+bool isXmlNameBodyCharacter (juce_wchar c)
+{
+    return isXmlNameStartCharacter (c) || c == '-' || c == '.' || c == 0xb7 || (c >= '0' && c <= '9') ||
+           (c >= 0x300 && c <= 0x36f) || (c >= 0x203f && c <= 0x2040);
+}
+
+bool isValidXmlName (Text start, Text end)
+{
+    if (start == end || !isXmlNameStartCharacter (start.getAndAdvance()))
+        return false;
+    while (start != end)
+        if (!isXmlNameBodyCharacter (start.getAndAdvance()))
+            return false;
+    return true;
+}
+
 bool startsWith (Text p, const char* ascii)
 {
     return juce::CharacterFunctions::compareUpTo (p, juce::CharPointer_ASCII (ascii), (int)std::strlen (ascii)) == 0;
@@ -93,8 +123,9 @@ class NestingScan
 {
     struct Attribute
     {
-        std::string_view treeName;
-        Text start, end; // from its name to just past its closing quote
+        std::string_view name, treeName; // as written, and as JUCE's tree holds it
+        Text start, end;                 // from its name to just past its closing quote
+        bool validName = true;
     };
 
 public:
@@ -112,6 +143,7 @@ public:
     {
         std::vector<ByteRange> attributes; // from an attribute's name to its value's end
         std::vector<ByteRange> elementNames;
+        std::vector<ByteRange> elements; // from the start tag's '<' to where the parser leaves it
     };
     LeftOut takeLeftOut() noexcept { return std::move (leftOut); }
 
@@ -173,10 +205,17 @@ public:
                             if (++depth > limit)
                                 return -1;
                             deepest = std::max (deepest, depth);
+                            if (startsElementLeftOut)
+                                elementLeftOutDepth = depth;
                             break;
                     }
+                    if (startsElementLeftOut && elementLeftOutDepth == 0)
+                        leaveOutElementUpToHere();
+                    startsElementLeftOut = false;
                     break;
             }
+            if (depth < elementLeftOutDepth)
+                leaveOutElementUpToHere();
         }
         return refused ? -1 : deepest;
     }
@@ -316,7 +355,14 @@ private:
             {
                 return 1; // the parser keeps the '&'
             }
+            // JUCE holds the character as the code's low 32 bits. One beyond U+10FFFF would be
+            // held as bytes that are no UTF-8, as the scan refuses them in the text itself.
             const auto character = static_cast<juce_wchar> (code);
+            if (static_cast<juce::uint32> (character) > maximumCharacter)
+            {
+                refused = true;
+                return 0;
+            }
             return character == 0 ? 0 : juce::CharPointer_UTF8::getBytesRequiredFor (character);
         }
 
@@ -339,7 +385,8 @@ private:
     {
         Text end{nullptr}; // where the value read ends, before its closing quote
         bool holdsReference = false;
-        bool ended = false; // by its closing quote, not by the end of the text
+        size_t bytesRead = 0; // the bytes the parser makes of it
+        bool ended = false;   // by its closing quote, not by the end of the text
     };
 
     // An attribute's value, in quotes. The parser grows the value by exactly what each reference
@@ -353,6 +400,7 @@ private:
         const auto add = [&] (size_t bytes)
         {
             valueBytes += bytes;
+            value.bytesRead = valueBytes;
             if (value.holdsReference && valueBytes > solvane::maximumExternalXmlValueBytes)
                 refused = true;
         };
@@ -401,33 +449,38 @@ private:
         return value;
     }
 
-    // The name under which JUCE's tree (juce::ValueTree::fromXml) holds an attribute. It decodes
-    // the value of one named "base64:..." that holds a '.' into a block, allocated first at the
-    // size written before the '.', and holds it under the rest of the name. A value that declares
-    // more bytes than follow the '.' is refused; so is one that holds a reference, which JUCE
-    // never writes there, rather than worked out as the parser would read it.
+    // The name under which JUCE's tree (juce::ValueTree::fromXml) holds an attribute, as
+    // solvane::attributeReading tells. A decoded block is allocated first at the size written
+    // before the '.': one that declares more bytes than follow the '.' is refused.
     std::string_view treeNameOf (Text nameStart, Text nameEnd, Text valueStart, const QuotedValue& value)
     {
-        constexpr std::string_view decodedPrefix ("base64:");
         const std::string_view name (nameStart.getAddress(), bytesBetween (nameStart, nameEnd));
-        if (name.substr (0, decodedPrefix.size()) != decodedPrefix)
-            return name;
-        if (value.holdsReference)
-        {
-            refused = true;
-            return name;
-        }
         // A value the text's end cuts off reads as nothing, which holds no '.'.
         const std::string_view text (valueStart.getAddress(), value.ended ? bytesBetween (valueStart, value.end) : 0);
         const auto dot = text.find ('.');
-        if (dot == std::string_view::npos)
-            return name;
+        switch (solvane::attributeReading ({name, value.holdsReference, dot != std::string_view::npos, value.bytesRead}))
+        {
+            case solvane::AttributeReading::refused:
+                refused = true;
+                return name;
+            case solvane::AttributeReading::text:
+                return name;
+            case solvane::AttributeReading::decodedBlock:
+                break;
+        }
 
         // JUCE's tree has no property without a name (an empty one asserts).
         const auto declared = juce::String (valueStart, Text (valueStart.getAddress() + dot)).getIntValue();
-        if (declared < 0 || static_cast<size_t> (declared) > text.size() - dot - 1 || name.size() == decodedPrefix.size())
+        const auto treeName = name.substr (solvane::decodedAttributePrefix.size());
+        if (declared < 0 || static_cast<size_t> (declared) > text.size() - dot - 1 || treeName.empty())
             refused = true;
-        return name.substr (decodedPrefix.size());
+        return treeName;
+    }
+
+    void leaveOutElementUpToHere()
+    {
+        leftOut.elements.emplace_back (bytesBetween (textStart, elementLeftOut), bytesBetween (textStart, input));
+        elementLeftOutDepth = 0;
     }
 
     void leaveOutAttribute (const Attribute& attribute)
@@ -454,30 +507,44 @@ private:
                 leaveOutAttribute (attribute);
     }
 
-    // The parser keeps every attribute it reads; the reader leaves out each one whose name, as
-    // the tree holds it, came before in the same element.
+    // The parser keeps every attribute it reads. The reader leaves out each one whose name JUCE's
+    // element refuses, and each one that an attribute kept before it in the same element names
+    // again: as the tree holds it (a tree holding a name twice is saved with the last), or as it is
+    // written (JUCE's writer gives a block "x" and a text "base64:x" one name, and keeps one).
+    // The first is kept, which is the one every reader of the element or of its tree reads.
     void noteRepeatedAttributes()
     {
         constexpr size_t comparedInPairs = 16;
-        const auto leaveOut = [this] (const Attribute& attribute) { leaveOutAttribute (attribute); };
-
-        if (attributes.size() <= comparedInPairs)
+        std::vector<const Attribute*> kept;
+        std::unordered_set<std::string_view, solvane::ExternalTextHash> keptNames, keptTreeNames;
+        const auto hashed = attributes.size() > comparedInPairs;
+        if (hashed)
         {
-            for (size_t i = 1; i < attributes.size(); ++i)
-                for (size_t j = 0; j < i; ++j)
-                    if (attributes[j].treeName == attributes[i].treeName)
-                    {
-                        leaveOut (attributes[i]);
-                        break;
-                    }
-            return;
+            keptNames.reserve (attributes.size());
+            keptTreeNames.reserve (attributes.size());
         }
 
-        std::unordered_set<std::string_view, solvane::ExternalTextHash> seen;
-        seen.reserve (attributes.size());
         for (const auto& attribute : attributes)
-            if (!seen.insert (attribute.treeName).second)
-                leaveOut (attribute);
+        {
+            const auto repeats = [&attribute] (const Attribute* before)
+            { return before->name == attribute.name || before->treeName == attribute.treeName; };
+            const auto isRepeat = hashed ? keptNames.count (attribute.name) > 0 || keptTreeNames.count (attribute.treeName) > 0
+                                         : std::any_of (kept.begin(), kept.end(), repeats);
+            if (!attribute.validName || isRepeat)
+            {
+                leaveOutAttribute (attribute);
+                continue;
+            }
+            if (hashed)
+            {
+                keptNames.insert (attribute.name);
+                keptTreeNames.insert (attribute.treeName);
+            }
+            else
+            {
+                kept.push_back (&attribute);
+            }
+        }
     }
 
     // An element's start tag, up to where the parser would read its children.
@@ -487,6 +554,7 @@ private:
         if (outOfData || *input != '<')
             return Element::none;
 
+        const auto elementStart = input;
         ++input;
         auto nameEnd = endOfName (input);
         if (nameEnd == input)
@@ -499,6 +567,20 @@ private:
         noteName (input, nameEnd);
         const auto nameStart = input;
         input = nameEnd;
+
+        // An element whose name JUCE's element refuses is left out with all it holds; where it is
+        // the root, or where the reader reads the root alone, which renames the others, there is
+        // nothing to keep of the text.
+        if (!isValidXmlName (nameStart, nameEnd))
+        {
+            if (!readRoot)
+                refused = true;
+            else if (rootOnly == nullptr && elementLeftOutDepth == 0)
+            {
+                startsElementLeftOut = true;
+                elementLeftOut = elementStart;
+            }
+        }
 
         attributes.clear();
         const auto element = readAttributes();
@@ -544,11 +626,17 @@ private:
             const auto valueStart = input + 1;
             const auto value = readQuotedText();
             const auto treeName = treeNameOf (attributeStart, attributeNameEnd, valueStart, value);
+            const auto validName = isValidXmlName (attributeStart, attributeNameEnd);
+            // An unended value makes the parser give nothing at all, so it stays as it is; but the
+            // parser has made the attribute by then, and JUCE's attribute refuses such a name.
+            if (!value.ended && !validName)
+                refused = true;
             if (refused)
                 return Element::closed;
-            // An unended value makes the parser give nothing at all, so it stays as it is.
             if (value.ended)
-                attributes.push_back ({treeName, attributeStart, input});
+                attributes.push_back (
+                    {std::string_view (attributeStart.getAddress(), bytesBetween (attributeStart, attributeNameEnd)), treeName,
+                     attributeStart, input, validName});
         }
     }
 
@@ -630,6 +718,10 @@ private:
     bool outOfData = false;
     bool refused = false;
     bool readRoot = false;
+    // An element left out, from its start tag to the depth at which the parser leaves it.
+    bool startsElementLeftOut = false;
+    int elementLeftOutDepth = 0;
+    Text elementLeftOut{nullptr};
     std::unordered_set<std::string_view, solvane::ExternalTextHash> names;
     std::vector<Attribute> attributes; // of the start tag being read
     LeftOut leftOut;
@@ -675,7 +767,7 @@ const juce::Identifier& nameOfElementsLeftOut()
 // passes over, and names of elements left out into the name above, padded with spaces.
 juce::String withoutWhatIsLeftOut (const juce::String& text, const NestingScan::LeftOut& leftOut)
 {
-    if (leftOut.attributes.empty() && leftOut.elementNames.empty())
+    if (leftOut.attributes.empty() && leftOut.elementNames.empty() && leftOut.elements.empty())
         return text;
 
     std::string bytes (text.toRawUTF8());
@@ -692,7 +784,39 @@ juce::String withoutWhatIsLeftOut (const juce::String& text, const NestingScan::
         fill (range, ' ');
         bytes.replace (range.first, filler.getNumBytesAsUTF8(), filler.toRawUTF8());
     }
+    for (const auto& range : leftOut.elements)
+        fill (range, ' ');
     return juce::String::fromUTF8 (bytes.data(), static_cast<int> (bytes.size()));
+}
+
+// JUCE's tree holds no text (ValueTree::fromXml asserts on it and leaves it out), and nothing the
+// plug-in reads or writes holds any. An element's children are a list that JUCE searches from its
+// head for each one it removes or appends, so they are taken off the head and put back at it.
+void deleteTextInside (juce::XmlElement& root)
+{
+    std::vector<juce::XmlElement*> elements{&root}, kept;
+    while (!elements.empty())
+    {
+        auto* element = elements.back();
+        elements.pop_back();
+        const auto children = element->getChildIterator();
+        if (std::any_of (children.begin(), children.end(), [] (auto* child) { return child->isTextElement(); }))
+        {
+            kept.clear();
+            while (auto* child = element->getFirstChildElement())
+            {
+                element->removeChildElement (child, false);
+                if (child->isTextElement())
+                    delete child;
+                else
+                    kept.push_back (child);
+            }
+            for (auto child = kept.rbegin(); child != kept.rend(); ++child)
+                element->prependChildElement (*child);
+        }
+        for (auto* child : element->getChildIterator())
+            elements.push_back (child);
+    }
 }
 
 std::unique_ptr<juce::XmlElement> parseScanned (const juce::String& text, const Scan& scan)
@@ -703,12 +827,26 @@ std::unique_ptr<juce::XmlElement> parseScanned (const juce::String& text, const 
     // Parsed from memory: the parser then has no file to resolve references against.
     juce::XmlDocument document (withoutWhatIsLeftOut (text, scan.leftOut));
     document.setInputSource (nullptr);
-    return document.getDocumentElement();
+    auto element = document.getDocumentElement();
+    if (element != nullptr)
+        deleteTextInside (*element);
+    return element;
 }
 } // namespace
 
 namespace solvane
 {
+AttributeReading attributeReading (const AttributeAsWritten& attribute)
+{
+    if (attribute.name.substr (0, decodedAttributePrefix.size()) != decodedAttributePrefix)
+        return attribute.valueHoldsReference && attribute.valueBytesRead > maximumExternalXmlValueBytes
+                   ? AttributeReading::refused
+                   : AttributeReading::text;
+    if (attribute.valueHoldsReference)
+        return AttributeReading::refused;
+    return attribute.valueHoldsDot ? AttributeReading::decodedBlock : AttributeReading::text;
+}
+
 juce::String cutExternalName (const juce::String& name)
 {
     return name.substring (0, maximumExternalNameCharacters);

@@ -67,6 +67,33 @@ bool isMissingFile (const juce::File& file);
 // UTF-16); bytes that are only a mark give empty text.
 juce::String textOfFileBytes (const void* bytes, size_t size);
 
+// The prefix of an attribute's name under which JUCE's writer writes a binary value.
+constexpr std::string_view decodedAttributePrefix ("base64:");
+
+enum class AttributeReading
+{
+    text,
+    decodedBlock, // into a block, under the name that follows decodedAttributePrefix
+    refused       // the whole text
+};
+
+// An attribute as it stands in a text: its name and what its value holds.
+struct AttributeAsWritten
+{
+    std::string_view name;
+    bool valueHoldsReference = false;
+    bool valueHoldsDot = false;
+    size_t valueBytesRead = 0; // the bytes JUCE's parser makes of the value
+};
+
+// How the reader of outside XML takes an attribute in. JUCE's tree decodes the value of one named
+// "base64:..." that holds a '.' into a block; every other value is text. A "base64:" value that
+// holds a reference, which JUCE never writes there, is refused, and so is a value that holds a
+// reference and reads longer than maximumExternalXmlValueBytes. The reader reads by this rule, and
+// the plug-in keeps of a state it restores only what reads back by it as written
+// (writtenAttributeReadsBack), so that the state it saves next reads back whole.
+AttributeReading attributeReading (const AttributeAsWritten& attribute);
+
 // The XML element that JUCE's parser makes of the text, or nothing when the text is refused
 // first, by a scan that follows the parser without recursion:
 //  - it is longer than maximumExternalInputBytes, or not valid UTF-8 (the parser and the scan
@@ -77,7 +104,10 @@ juce::String textOfFileBytes (const void* bytes, size_t size);
 //  - the parser would nest elements deeper than maximumExternalXmlNesting, which its recursion
 //    (and the tree's) would take on whatever stack the caller has;
 //  - it holds a reference the parser would read past the end of the text for, or parse as
-//    elements ("&<");
+//    elements ("&<"), or one to a character beyond U+10FFFF, which JUCE would hold as bytes that
+//    are no UTF-8 (as the text's own bytes may not be);
+//  - its root element has a name that JUCE's element refuses (XmlElement::isValidXmlName);
+//  - an attribute whose name JUCE's element refuses has a value the text's end cuts off;
 //  - the parser would never finish: it reads an element's processing instruction that text
 //    follows again and again;
 //  - the parser would search ahead and find no end: a comment without "-->", an instruction or
@@ -88,16 +118,23 @@ juce::String textOfFileBytes (const void* bytes, size_t size);
 //    once read. The parser copies the whole value again for each reference it adds;
 //  - it uses more than maximumExternalXmlNames different element and attribute names. JUCE
 //    keeps every name in one sorted pool, and each new name moves those after it along;
-//  - an attribute named "base64:..." holds a reference, or declares more bytes before its '.'
-//    than follow it. JUCE's tree decodes such a value into a block of the size it declares,
-//    whatever that is. One named "base64:" alone would be decoded under no name at all.
+//  - an attribute is refused by attributeReading, or its value is decoded and declares more
+//    bytes before its '.' than follow it. JUCE's tree decodes such a value into a block of the
+//    size it declares, whatever that is. One named "base64:" alone would be decoded under no
+//    name at all.
 // Every other search ahead finds its end and is passed over; it reads that stretch of text at
 // most twice (the parser reads again the comments before text). So the scan, and the parse of
 // what it lets through, take time in proportion to the length of the text.
 // An element that repeats an attribute keeps the first, which is the one every reader of the
-// element or of its tree reads; JUCE's tree counts a "base64:" attribute it decodes under the
-// name that follows the prefix. The repeats are left out of the text before the parser reads
-// it, so no element or tree ever holds a name twice, and nothing past the reader pays for them.
+// element or of its tree reads: a repeat is one named as an attribute kept before it is named in
+// the text (as JUCE's writer would write it again), or in the tree (which counts a "base64:"
+// attribute it decodes under the name that follows the prefix). The repeats are left out of the
+// text before the parser reads it, so no element or tree ever holds a name twice, nothing the
+// tree holds is written twice under one name, and nothing past the reader pays for them.
+// Left out as well, so that JUCE's element never holds what it refuses (its debug build asserts
+// on it): each attribute, and each element inside the root with all it holds, whose name the
+// element refuses (a digit, '-' or '.' first, a letter beyond those XML names hold), and the
+// text inside elements, which JUCE's tree can't hold.
 // The plug-in never writes any of these, so nothing it saved is refused or changed.
 std::unique_ptr<juce::XmlElement> parseExternalXml (const juce::String& text);
 

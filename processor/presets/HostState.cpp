@@ -35,40 +35,79 @@ constexpr int slotCount = SolvaneOrvinXPresetData::matrixSlotCount;
 // Bounds a stored target before it becomes an int; the migration clamps to the table anyway.
 constexpr float storedTargetLimit = 1.0e6f;
 
-// The first child of each parameter the restore looks at itself (the source switches, the slots'
-// switches and targets, the output level), as state.getChildWithProperty finds it, found for all
-// of them in one pass over the children rather than in a pass each.
+// The parameter an element of the state names, as the parameter state reads it.
+juce::String parameterNamedBy (const juce::ValueTree& child)
+{
+    return child.getProperty (parameterIdProperty).toString();
+}
+
+// Keeps the children the predicate picks, in their order. The children are taken out and those
+// kept put back in one pass: removing each where it stands would move every child after it.
+template <typename Keeps> void keepChildrenWhere (juce::ValueTree& tree, Keeps keeps)
+{
+    std::vector<juce::ValueTree> children;
+    children.reserve ((size_t)tree.getNumChildren());
+    for (const auto& child : tree)
+        children.push_back (child);
+    tree.removeAllChildren (nullptr);
+    for (const auto& child : children)
+        if (keeps (child))
+            tree.appendChild (child, nullptr);
+}
+
+// A damaged block may embed more than one sound; none may stay in the parameter state, where the
+// next save would put it ahead of the sound it appends. Of the elements that name one parameter,
+// the parameter state connects the last, of whatever type: the others go, so that the migrations
+// read the value that plays and the next save holds one value for each parameter.
+void keepChildrenThatRestore (juce::ValueTree& state, const juce::AudioProcessorValueTreeState& parameters)
+{
+    std::unordered_map<juce::String, int, solvane::ExternalTextHash> lastNaming;
+    for (int i = 0; i < state.getNumChildren(); ++i)
+        if (const auto child = state.getChild (i); !child.hasType (embeddedPresetType))
+            if (const auto id = parameterNamedBy (child); parameters.getParameter (id) != nullptr)
+                lastNaming[id] = i;
+
+    int index = 0;
+    keepChildrenWhere (state,
+                       [&] (const juce::ValueTree& child)
+                       {
+                           const auto at = index++;
+                           if (child.hasType (embeddedPresetType))
+                               return false;
+                           const auto found = lastNaming.find (parameterNamedBy (child));
+                           return found == lastNaming.end() || found->second == at;
+                       });
+}
+
+// The child of each parameter the restore looks at itself (the source switches, the slots'
+// switches and targets, the output level), found for all of them in one pass over the children
+// rather than in a pass each. Once keepChildrenThatRestore has run, one child at most names each.
 class ParameterChildren
 {
 public:
     explicit ParameterChildren (const juce::ValueTree& state)
     {
         for (const auto* id : modulationSourceSwitches)
-            firstChildren.emplace (id, juce::ValueTree());
+            children.emplace (id, juce::ValueTree());
         for (int slot = 1; slot <= slotCount; ++slot)
             for (const auto* property : {"Enabled", "Target"})
-                firstChildren.emplace (solvane::makeMatrixParameterID (slot, property), juce::ValueTree());
-        firstChildren.emplace ("output", juce::ValueTree());
+                children.emplace (solvane::makeMatrixParameterID (slot, property), juce::ValueTree());
+        children.emplace ("output", juce::ValueTree());
 
         for (const auto& child : state)
-        {
-            const auto& id = child.getProperty (parameterIdProperty);
-            if (!id.isString())
-                continue;
-            if (const auto found = firstChildren.find (id.toString()); found != firstChildren.end() && !found->second.isValid())
+            if (const auto found = children.find (parameterNamedBy (child)); found != children.end())
                 found->second = child;
-        }
     }
 
     juce::ValueTree operator[] (const juce::String& parameterID) const
     {
-        const auto found = firstChildren.find (parameterID);
-        jassert (found != firstChildren.end());
-        return found != firstChildren.end() ? found->second : juce::ValueTree();
+        const auto found = children.find (parameterID);
+        jassert (found != children.end());
+        return found != children.end() ? found->second : juce::ValueTree();
     }
 
 private:
-    std::unordered_map<juce::String, juce::ValueTree, solvane::ExternalTextHash> firstChildren;
+    std::unordered_map<juce::String, juce::ValueTree, solvane::ExternalTextHash> children;
 };
 
 // Renumbers the twelve stored targets; returns which slots pointed at the retired row.
@@ -186,8 +225,7 @@ public:
 private:
     bool setsParameter (const juce::ValueTree& child) const
     {
-        const auto* id = child.getPropertyPointer (parameterIdProperty);
-        return id != nullptr && id->isString() && parameters.getParameter (id->toString()) != nullptr;
+        return parameters.getParameter (parameterNamedBy (child)) != nullptr;
     }
 
     void noteName (const juce::String& name)
@@ -204,8 +242,9 @@ private:
         {
             const auto name = node.getPropertyName (i);
             const auto& value = node.getProperty (name);
-            noteName (solvane::writtenAttributeName (name, value));
-            if (!solvane::writtenValueReadsBack (value))
+            if (solvane::writtenAttributeReadsBack (name, value))
+                noteName (solvane::writtenAttributeName (name, value));
+            else
                 leftOut.push_back (name);
         }
         for (const auto& name : leftOut)
@@ -216,7 +255,13 @@ private:
                 node.removeProperty (name, nullptr);
         }
 
+        // The plug-in's own elements have names that read back; another's name that would not
+        // goes with all the element holds.
         const auto isRoot = !node.getParent().isValid();
+        const auto readsBack = [] (const juce::ValueTree& child)
+        { return solvane::writtenNameReadsBack (child.getType().toString()); };
+        if (!std::all_of (node.begin(), node.end(), readsBack))
+            keepChildrenWhere (node, readsBack);
         for (auto child : node)
             leaveOutValuesThatDoNotReadBack (child, isRoot);
     }
@@ -281,22 +326,6 @@ solvane::ExternalXml readStateXml (const void* data, int sizeInBytes, const solv
                                       names);
 }
 
-// A damaged block may embed more than one sound; none may stay in the parameter state, where
-// the next save would put it ahead of the sound it appends. The children are taken out and the
-// others put back in one pass: removing each sound where it stands would move every child after
-// it, once per sound.
-void removeEmbeddedSounds (juce::ValueTree& state)
-{
-    std::vector<juce::ValueTree> children;
-    children.reserve ((size_t)state.getNumChildren());
-    for (const auto& child : state)
-        children.push_back (child);
-    state.removeAllChildren (nullptr);
-    for (const auto& child : children)
-        if (!child.hasType (embeddedPresetType))
-            state.appendChild (child, nullptr);
-}
-
 void setPlainValueNotifyingHost (juce::AudioProcessorValueTreeState& parameters, const juce::String& parameterID, float value)
 {
     if (auto* parameter = parameters.getParameter (parameterID))
@@ -341,11 +370,10 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 }
 
 // A restore takes time in proportion to the block, which is no larger than any outside input: the
-// reader of outside text parses it, the tree is built once, the embedded sounds leave it in one
-// pass, the migrations find all their parameters in one pass over the children, what would not
-// read back is found in one pass, and the parameter state takes the tree in one pass. The reader
-// keeps only the first of a repeated attribute: it is the one a restore reads, and a tree holding
-// both would be saved with the last.
+// reader of outside text parses it, the tree is built once, the embedded sounds and the elements
+// that another names the same parameter after leave it in one pass, the migrations find all their parameters in one pass over the
+// children, what would not read back is found in one pass, and the parameter state takes the tree in one pass. The reader keeps
+// only the first of a repeated attribute: it is the one a restore reads, and a tree holding both would be saved with the last.
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const auto& ownNames = stateNames (apvts.state.getType());
@@ -386,7 +414,7 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
         name = solvane::cutExternalName (state.getProperty (presetNameProperty, name).toString());
         category = solvane::cutExternalName (state.getProperty (presetCategoryProperty, category).toString());
     }
-    removeEmbeddedSounds (state);
+    keepChildrenThatRestore (state, apvts);
 
     const ParameterChildren children (state);
     std::array<bool, slotCount> pointedAtRetiredRow{};

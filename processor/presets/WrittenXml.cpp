@@ -1,7 +1,9 @@
 #include "WrittenXml.h"
 #include "ExternalInput.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string_view>
 
 namespace
 {
@@ -79,7 +81,8 @@ namespace solvane
 {
 juce::String writtenAttributeName (const juce::Identifier& name, const juce::var& value)
 {
-    return value.isBinaryData() ? "base64:" + name.toString() : name.toString();
+    return value.isBinaryData() ? juce::String (decodedAttributePrefix.data(), decodedAttributePrefix.size()) + name.toString()
+                                : name.toString();
 }
 
 size_t writtenAttributeBytes (const juce::Identifier& name, const juce::var& value)
@@ -109,11 +112,26 @@ size_t writtenXmlBytes (const juce::ValueTree& tree)
     return bytes;
 }
 
-bool writtenValueReadsBack (const juce::var& value)
+bool writtenNameReadsBack (const juce::String& name)
 {
+    const auto* const bytes = name.toRawUTF8();
+    const auto ascii = std::none_of (bytes, bytes + std::strlen (bytes), [] (char c) { return (c & 0x80) != 0; });
+    return ascii && juce::XmlElement::isValidXmlName (name);
+}
+
+bool writtenAttributeReadsBack (const juce::Identifier& name, const juce::var& value)
+{
+    const auto writtenName = writtenAttributeName (name, value);
+    if (!writtenNameReadsBack (writtenName))
+        return false;
+
+    const std::string_view nameAsWritten (writtenName.toRawUTF8(), writtenName.getNumBytesAsUTF8());
     if (value.isBinaryData())
-        return true;
+        return attributeReading ({nameAsWritten, false, true, 0}) == AttributeReading::decodedBlock;
+
     const auto text = value.toString();
-    return !writtenText (text).holdsReference || text.getNumBytesAsUTF8() <= maximumExternalXmlValueBytes;
+    const auto written = writtenText (text);
+    return attributeReading ({nameAsWritten, written.holdsReference, text.containsChar ('.'), text.getNumBytesAsUTF8()}) ==
+           AttributeReading::text;
 }
 } // namespace solvane

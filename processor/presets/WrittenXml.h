@@ -27,7 +27,15 @@ size_t writtenAttributeBytes (const juce::Identifier& name, const juce::var& val
 // The attribute name the writer gives the property: a binary block's goes after "base64:".
 juce::String writtenAttributeName (const juce::Identifier& name, const juce::var& value);
 
-// Whether the value, written as an attribute, is taken back by the reader of outside XML: one
-// that the writer gives a reference must read back within maximumExternalXmlValueBytes.
-bool writtenValueReadsBack (const juce::var& value);
+// Whether a name the writer writes (an element's, or an attribute's as writtenAttributeName gives
+// it) reads back as itself in any locale: JUCE's parser judges name characters beyond ASCII by
+// the C library's locale, so one that parses in a UTF-8 locale is no name in the C locale.
+bool writtenNameReadsBack (const juce::String& name);
+
+// Whether the property, written as an attribute, reads back through the reader of outside XML as
+// itself, by the reader's own rule (attributeReading): its written name reads back, a block is
+// decoded again, and a text is read as text, within the reader's bound where the writer gives it
+// references. A text under a "base64:" name reads back only where the writer gives it no
+// reference and it holds no '.'.
+bool writtenAttributeReadsBack (const juce::Identifier& name, const juce::var& value);
 } // namespace solvane

@@ -2,6 +2,7 @@
 #include "OutsideInputForms.h"
 #include "PresetLibraryFixture.h"
 #include "PresetTestSupport.h"
+#include "ScopedLocale.h"
 #include "WrittenXml.h"
 #include "XmlDepth.h"
 
@@ -97,6 +98,22 @@ juce::String longValue (const juce::String& root, int bytes)
     return head + juce::String::repeatedString ("a", bytes - head.length() - tail.length()) + tail;
 }
 
+// What JUCE's parser makes of the text, without the text inside elements, which JUCE's tree
+// can't hold and the reader leaves out.
+std::unique_ptr<juce::XmlElement> juceParseWithoutText (const juce::String& text)
+{
+    auto element = juce::parseXML (text);
+    std::function<void (juce::XmlElement&)> deleteText = [&deleteText] (juce::XmlElement& e)
+    {
+        e.deleteAllTextElements();
+        for (auto* child : e.getChildIterator())
+            deleteText (*child);
+    };
+    if (element != nullptr)
+        deleteText (*element);
+    return element;
+}
+
 struct OutsideText
 {
     const char* what;
@@ -185,7 +202,7 @@ TEST (ExternalXml, CountsNestingAsTheParserReadsIt)
         }
         // Where JUCE's parser builds a tree, the scan counts the levels it went down: every
         // element on the deepest path, or all but a leaf written as "<x/>".
-        if (const auto tree = juce::parseXML (c.text))
+        if (const auto tree = juceParseWithoutText (c.text))
         {
             EXPECT_GE (nesting, testsupport::xmlElementDepth (*tree) - 1);
             EXPECT_LE (nesting, testsupport::xmlElementDepth (*tree));
@@ -342,6 +359,94 @@ TEST (ExternalXml, RefusesDecodedBlocksLargerThanTheirText)
     EXPECT_TRUE (juce::ValueTree::fromXml (*read).isEquivalentTo (written));
 }
 
+// A reference to a character beyond U+10FFFF is refused as the character's own bytes are: JUCE
+// would hold it as bytes that are no UTF-8. JUCE holds the low 32 bits of a longer number.
+TEST (ExternalXml, RefusesReferencesBeyondUnicode)
+{
+    const struct
+    {
+        const char* reference;
+        const char* read; // nothing where the text is refused
+    } cases[]{
+        {"&#x10FFFF;", "\xf4\x8f\xbf\xbf"},
+        {"&#1114111;", "\xf4\x8f\xbf\xbf"},
+        {"&#x110000;", nullptr},
+        {"&#1114112;", nullptr},
+        {"&#x200000;", nullptr},
+        {"&#x3FFFFF;", nullptr},
+        {"&#xFFFFFFFF;", nullptr},
+        {"&#4294967361;", "A"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.reference);
+        for (const auto& text :
+             {"<a x=\"" + juce::String (c.reference) + "\"/>", "<a><b>" + juce::String (c.reference) + "</b></a>"})
+        {
+            const auto read = solvane::parseExternalXml (text);
+            ASSERT_EQ (read != nullptr, c.read != nullptr) << text;
+            if (read != nullptr && read->hasAttribute ("x"))
+            {
+                EXPECT_EQ (read->getStringAttribute ("x"), juce::String::fromUTF8 (c.read));
+            }
+        }
+    }
+}
+
+// JUCE's element refuses names that its parser reads (a digit, '-' or '.' first, a letter beyond
+// those XML names hold), and its tree holds no text; a debug build asserts on both. The reader
+// leaves out such an attribute, and such an element inside the root with all it holds, and reads
+// the rest as JUCE's parser does, in every locale. A root of such a name is refused. Of two
+// attributes that JUCE's writer would write under one name, the first stays.
+TEST (ExternalXml, LeavesOutWhatJucesElementRefusesAndReadsTheRestAsJuceDoes)
+{
+    const struct
+    {
+        const char* what;
+        const char* text;
+        const char* asRead; // what JUCE parses the text to once that is left out; nothing where refused
+        // Names beyond ASCII are names only where the locale takes their letters for letters: in
+        // the C locale, what JUCE parses of the text itself.
+        bool namesBeyondAscii = false;
+    } cases[]{
+        {"attributes", "<a 1x=\"1\" y=\"2\" -z=\"3\" .w='4'/>", "<a y=\"2\"/>"},
+        {"an attribute with a sign beyond ASCII", "<a><b y=\"1\" x\xc2\xb5=\"5\"/></a>", "<a><b y=\"1\"/></a>", true},
+        {"an element and what it holds", "<a><b/><1c x=\"1\"><d><e/></d>t</1c><f/></a>", "<a><b/><f/></a>"},
+        {"an element closed at once", "<a><-b/><c/></a>", "<a><c/></a>"},
+        {"an element the text's end cuts off", "<a><b/><1c><d>", "<a><b/>"},
+        {"an element inside one left out", "<a><1b><2c/><d/></1b><e/></a>", "<a><e/></a>"},
+        {"text, CDATA and references in text", "<a>t<b>&amp;<![CDATA[x]]></b>u &#65;<c/></a>", "<a><b/><c/></a>"},
+        {"names beyond ASCII", "<a><Z\xc3\xa9 \xc3\xa9t\xc3\xa9=\"1\"/></a>", "<a><Z\xc3\xa9 \xc3\xa9t\xc3\xa9=\"1\"/></a>",
+         true},
+        {"a block and a text under one written name", "<a base64:x=\"0.\" base64:x=\"nodot\"/>", "<a base64:x=\"0.\"/>"},
+        {"the text first", "<a base64:x=\"nodot\" base64:x=\"0.\"/>", "<a base64:x=\"nodot\"/>"},
+        {"a block and a text under one name in the tree", "<a base64:base64:x=\"0.\" base64:x=\"s\"/>",
+         "<a base64:base64:x=\"0.\"/>"},
+        {"a root of such a name", "<1a x=\"1\"/>", nullptr},
+        {"such an attribute's value cut off by the end", "<a><b 1x=\"1", nullptr},
+    };
+    for (const auto* locale : testsupport::characterLocales)
+    {
+        const testsupport::ScopedCharacterLocale inLocale (locale);
+        ASSERT_TRUE (inLocale.isSet()) << locale;
+        for (const auto& c : cases)
+        {
+            SCOPED_TRACE (juce::String (locale) + ": " + c.what);
+            const auto text = juce::String::fromUTF8 (c.text);
+            const auto read = solvane::parseExternalXml (text);
+            const auto expected = c.namesBeyondAscii && juce::String (locale) == "C" ? juceParseWithoutText (text)
+                                  : c.asRead != nullptr ? juceParseWithoutText (juce::String::fromUTF8 (c.asRead))
+                                                        : nullptr;
+            ASSERT_EQ (read != nullptr, expected != nullptr);
+            if (read != nullptr)
+            {
+                EXPECT_TRUE (read->isEquivalentTo (expected.get(), false)) << read->toString();
+                EXPECT_TRUE (juce::ValueTree::fromXml (*read).isEquivalentTo (juce::ValueTree::fromXml (*expected)));
+            }
+        }
+    }
+}
+
 // JUCE's tree would decode an attribute named "base64:" alone under no name at all, which its
 // names don't allow; without a '.', nothing is decoded and the name is a name like any other.
 TEST (ExternalXml, RefusesABlockDecodedUnderNoName)
@@ -385,27 +490,33 @@ TEST (ExternalXmlRootReader, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
         {"an unquoted value inside", "<root a=\"1\"><e x=1/></root>"},
         {"an unmatched quote inside", "<root a=\"1\"><e x=\"1/></root>"},
         {"a missing name inside", "<root a=\"1\"><></root>"},
+        {"names JUCE's element refuses inside", "<root a=\"1\" 1z=\"2\"><1c x=\"1\"><d/></1c><e -y=\"1\"/></root>"},
+        {"a root of a name JUCE's element refuses", "<1root a=\"1\"/>"},
+        {"a reference beyond Unicode", "<root a=\"&#x110000;\"/>"},
+        {"names beyond ASCII", juce::String::fromUTF8 ("<root a=\"1\" \xc3\xa9=\"2\"><Z\xc3\xa9 \xc2\xb5=\"1\"/></root>")},
     };
     for (const auto& hostile : hostileTexts ("root"))
         texts.emplace_back (hostile.what, hostile.text);
 
-    for (const auto& [what, text] : texts)
-    {
-        SCOPED_TRACE (what);
-        const auto whole = solvane::parseExternalXml (text);
-        const auto root = solvane::parseExternalXmlRoot (text, read);
-        ASSERT_EQ (root != nullptr, whole != nullptr && whole->hasTagName ("root"));
-        if (root == nullptr)
-            continue;
+    for (const auto* locale : testsupport::characterLocales)
+        for (const auto& [what, text] : texts)
+        {
+            const testsupport::ScopedCharacterLocale inLocale (locale);
+            SCOPED_TRACE (juce::String (locale) + ": " + what);
+            const auto whole = solvane::parseExternalXml (text);
+            const auto root = solvane::parseExternalXmlRoot (text, read);
+            ASSERT_EQ (root != nullptr, whole != nullptr && whole->hasTagName ("root"));
+            if (root == nullptr)
+                continue;
 
-        EXPECT_EQ (root->getNumChildElements(), 0);
-        auto expected = juce::ValueTree::fromXml (*whole);
-        expected.removeAllChildren (nullptr);
-        for (int i = expected.getNumProperties(); --i >= 0;)
-            if (const auto name = expected.getPropertyName (i); !read.contains (name.toString().toStdString()))
-                expected.removeProperty (name, nullptr);
-        EXPECT_TRUE (juce::ValueTree::fromXml (*root).isEquivalentTo (expected));
-    }
+            EXPECT_EQ (root->getNumChildElements(), 0);
+            auto expected = juce::ValueTree::fromXml (*whole);
+            expected.removeAllChildren (nullptr);
+            for (int i = expected.getNumProperties(); --i >= 0;)
+                if (const auto name = expected.getPropertyName (i); !read.contains (name.toString().toStdString()))
+                    expected.removeProperty (name, nullptr);
+            EXPECT_TRUE (juce::ValueTree::fromXml (*root).isEquivalentTo (expected));
+        }
 
     const auto first = texts.front().second;
     juce::StringPool::getGlobalPool().garbageCollect();
@@ -655,6 +766,35 @@ TEST_F (ExternalInput, AFolderOfManyPresetFilesKeepsTheLaterOfEachNameIgnoringCa
     }
 }
 
+// A name that holds a reference beyond U+10FFFF, in a preset file or a state, is refused: JUCE would
+// hold it as bytes that are no UTF-8, its star would make the favourites file no UTF-8, and the next
+// instance would read every star of a name beyond ASCII garbled.
+TEST_F (ExternalInput, ANameReferringBeyondUnicodeIsRefusedAndCostsNoStar)
+{
+    const juce::StringArray starred{juce::String::fromUTF8 ("Caf\xc3\xa9"), juce::String::fromUTF8 ("Gl\xc3\xb6"
+                                                                                                    "ckchen")};
+    {
+        Processor processor;
+        for (const auto& name : starred)
+        {
+            ASSERT_TRUE (processor.saveCurrentPresetToFile (presetFolder().getChildFile (name), name, "User"));
+            ASSERT_TRUE (processor.toggleCurrentPresetFavourite());
+        }
+        const auto odd = presetFolder().getChildFile ("Odd.tkpreset");
+        ASSERT_TRUE (odd.replaceWithText ("<SolvaneOrvinXPreset name=\"Odd&#x200000;\" category=\"User\"/>"));
+        EXPECT_FALSE (processor.loadUserPresetFromFile (odd));
+        const auto block = blockAroundBytes ("<SolvaneOrvinXParameters currentPresetName=\"Odd&#x200000;\"/>");
+        processor.setStateInformation (block.getData(), (int)block.getSize());
+        EXPECT_EQ (processor.getCurrentPresetName(), starred[1]);
+        EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+    }
+    Processor next;
+    for (const auto& name : starred)
+        EXPECT_TRUE (next.isPresetFavourite (name, false)) << name;
+    EXPECT_EQ (next.findFactoryPresetIndex ("User", "Odd"), -1);
+}
+
 // A name or category longer than the plug-in keeps is cut when it is taken in, so the state that
 // holds it restores it, and the sound with it; the favourite id follows the cut name. Before the
 // cut, a name of characters that JUCE writes as references read back beyond the value bound.
@@ -796,6 +936,92 @@ TEST_F (WhatThePluginWrites, UnknownValuesThatWouldNotReadBackAreLeftOut)
                 EXPECT_FLOAT_EQ ((float)parameter.getProperty ("value"), 0.25f);
             }
         }
+}
+
+// An unknown "base64:" attribute without a '.' is read as text, but written again with references
+// it would be refused, and with a '.' decoded: such a text is left out, a plain one stays. Of a
+// block and a text that JUCE's writer would write under one name, the first stays.
+TEST_F (WhatThePluginWrites, UnknownBase64TextsThatWouldNotReadBackAreLeftOut)
+{
+    const struct
+    {
+        const char* what;
+        const char* value;
+        bool kept;
+    } values[]{
+        {"a letter beyond ASCII", "\xc3\xbc", false},
+        {"'>'", ">", false},
+        {"a tab", "\t", false},
+        {"a line end", "\n", false},
+        {"a CJK character", "\xe4\xb8\xad", false},
+        {"plain text", "plain", true},
+    };
+    const char* places[]{"root", "parameter", "child"};
+    StateRoundTrip roundTrip;
+    for (const auto* place : places)
+    {
+        const auto textWith = [place] (const juce::String& attributes)
+        {
+            const auto at = [&] (const char* where) { return juce::String (place) == where ? attributes : juce::String(); };
+            return juce::String ("<") + stateRoot + " currentPresetName=\"Hostile\"" + at ("root") +
+                   "><PARAM id=\"mainAir\" value=\"0.25\"" + at ("parameter") + "/><z" + at ("child") + "/></" + stateRoot + ">";
+        };
+        const auto placed = [place] (const juce::ValueTree& saved)
+        {
+            return juce::String (place) == "root"        ? saved
+                   : juce::String (place) == "parameter" ? saved.getChildWithProperty ("id", "mainAir")
+                                                         : saved.getChildWithName ("z");
+        };
+        for (const auto& v : values)
+        {
+            SCOPED_TRACE (juce::String (v.what) + " on the " + place);
+            const auto value = juce::String::fromUTF8 (v.value);
+            const auto saved = placed (roundTrip.restoreHostileThenSave (textWith (" keep=\"1\" base64:note=\"" + value + "\"")));
+            EXPECT_EQ (saved.getProperty ("keep"), "1");
+            EXPECT_EQ (saved.getProperty ("base64:note"), v.kept ? juce::var (value) : juce::var());
+        }
+
+        SCOPED_TRACE (juce::String ("a block and a text under one name on the ") + place);
+        const auto saved = placed (roundTrip.restoreHostileThenSave (textWith (" base64:x=\"0.\" base64:x=\"nodot\"")));
+        EXPECT_TRUE (saved.getProperty ("x").isBinaryData());
+        EXPECT_FALSE (saved.hasProperty ("base64:x"));
+    }
+}
+
+// JUCE's parser reads a name's letters beyond ASCII as the C library's locale says: a state holding
+// such names, restored where they are letters, leaves them out, so that the state it saves reads
+// back where they are not. In the C locale the text itself is no XML.
+TEST_F (WhatThePluginWrites, AStateSavedInOneLocaleReadsBackInAnother)
+{
+    const auto text = juce::String::fromUTF8 (
+        "<SolvaneOrvinXParameters currentPresetName=\"Hostile\" \xc3\xa0=\"1\" keep=\"1\">"
+        "<PARAM id=\"mainAir\" value=\"0.25\" \xc3\xbc=\"1\"/>"
+        "<Z\xc3\xa9 \xc3\xa9t\xc3\xa9=\"1\"><z/></Z\xc3\xa9><z \xc3\xa9=\"1\" keep=\"1\"/></SolvaneOrvinXParameters>");
+    juce::MemoryBlock saved;
+    {
+        const testsupport::ScopedCharacterLocale utf8 ("C.UTF-8");
+        ASSERT_TRUE (utf8.isSet());
+        const auto read = solvane::parseExternalXml (text);
+        ASSERT_NE (read, nullptr);
+        ASSERT_NE (read->getChildByName (juce::String::fromUTF8 ("Z\xc3\xa9")), nullptr) << "the names are names here";
+        Processor processor;
+        const auto block = blockAroundBytes (text);
+        processor.setStateInformation (block.getData(), (int)block.getSize());
+        ASSERT_EQ (processor.getCurrentPresetName(), "Hostile");
+        processor.getStateInformation (saved);
+    }
+    for (const auto* locale : testsupport::characterLocales)
+    {
+        SCOPED_TRACE (juce::String ("restored under ") + locale);
+        const testsupport::ScopedCharacterLocale inLocale (locale);
+        Processor restored;
+        restored.setStateInformation (saved.getData(), (int)saved.getSize());
+        EXPECT_EQ (restored.getCurrentPresetName(), "Hostile");
+        EXPECT_FLOAT_EQ (restored.getValueTreeState().getRawParameterValue ("mainAir")->load(), 0.25f);
+        const auto& state = restored.getValueTreeState().state;
+        EXPECT_EQ (state.getProperty ("keep"), "1");
+        EXPECT_EQ (state.getChildWithName ("z").getProperty ("keep"), "1");
+    }
 }
 
 // A state near the input bound: the plug-in adds its own parameters and sound when it saves, and

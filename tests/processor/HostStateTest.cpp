@@ -162,6 +162,32 @@ TEST (HostState, ARepeatedAttributeRestoresAndSavesItsFirstValue)
     EXPECT_EQ (second.getCurrentPresetName(), "First");
 }
 
+// A parameter given twice restores as if given once with the last value, and the state saved then
+// holds it once.
+TEST (HostState, AParameterGivenTwiceIsSavedOnceWithTheValueThatPlays)
+{
+    const auto block = blockFromXml (stateXml (
+        "presetStateVersion=\"2\"", {{"matrix1Target", "10"}, {"output", "0.9"}, {"matrix1Target", "150"}, {"output", "0.5"}}));
+    Processor processor;
+    restore (processor, block);
+    juce::MemoryBlock saved;
+    processor.getStateInformation (saved);
+    const auto xml = juce::AudioProcessor::getXmlFromBinary (saved.getData(), (int)saved.getSize());
+    ASSERT_NE (xml, nullptr);
+    for (const auto& [id, value] : {std::pair ("matrix1Target", 149.0f), std::pair ("output", 0.731f)})
+    {
+        SCOPED_TRACE (id);
+        int elements = 0;
+        for (auto* child : xml->getChildWithTagNameIterator ("PARAM"))
+            if (child->getStringAttribute ("id") == id)
+            {
+                ++elements;
+                EXPECT_NEAR (child->getDoubleAttribute ("value"), value, 0.001);
+            }
+        EXPECT_EQ (elements, 1);
+    }
+}
+
 // A damaged block that embeds two sounds: the first names the current preset, and neither
 // stays in the parameter state to be saved ahead of the sound the next save appends.
 TEST (HostState, ASecondEmbeddedSoundStaysOutOfTheState)
@@ -232,6 +258,22 @@ TEST (HostState, RestoresAndMigratesHandWrittenBlocks)
                    {{"mainDynamics", "nan"}, {"output", "inf"}, {"filter1Cutoff", "-inf"}, {"matrix1Target", "nan"}}),
          {{"mainDynamics", 0.58f}, {"output", 0.846f}, {"filter1Cutoff", 10000}, {"matrix1Target", 0}}},
         {"non-finite older output", stateXml ("", {{"output", "nan"}}), {{"output", 0.846f}}},
+        // The parameter state plays the last element that names a parameter: the migrations read it.
+        {"older target given twice alike",
+         stateXml ("", {{"matrix1Target", "150"}, {"matrix1Target", "150"}}),
+         {{"matrix1Target", 149}}},
+        {"older target given twice, the last beyond the retired row",
+         stateXml ("", {{"matrix1Target", "10"}, {"matrix1Target", "150"}}),
+         {{"matrix1Target", 149}}},
+        {"older target given twice, the first beyond it",
+         stateXml ("", {{"matrix1Target", "150"}, {"matrix1Target", "10"}}),
+         {{"matrix1Target", 10}}},
+        {"older output given twice alike",
+         stateXml ("presetStateVersion=\"2\"", {{"output", "0.5"}, {"output", "0.5"}}),
+         {{"output", 0.731f}}},
+        {"older output given twice",
+         stateXml ("presetStateVersion=\"2\"", {{"output", "0.9"}, {"output", "0.5"}}),
+         {{"output", 0.731f}}},
     };
 
     for (const auto& row : rows)

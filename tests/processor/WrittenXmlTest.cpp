@@ -1,6 +1,7 @@
 #include "WrittenXml.h"
 #include "ExternalInput.h"
 #include "OutsideInputForms.h"
+#include "ScopedLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -54,35 +55,51 @@ TEST (WrittenXml, WorksOutTheBytesTheWriterWrites)
     }
 }
 
-// A value the writer gives references reads back only within the reader's bound on values; one
-// it writes plainly reads back at any length. What the tree holds is what the reader takes.
-TEST (WrittenXml, KnowsWhichValuesReadBack)
+// A property reads back as itself where its written name is a name in every locale, and its value
+// is read as what it is: a block decoded again, a text as text. A text the writer gives references
+// reads back only within the reader's bound; one it writes plainly at any length; one under a
+// "base64:" name only where it is written plainly and holds no '.', which would decode it.
+TEST (WrittenXml, KnowsWhichPropertiesReadBack)
 {
     struct Case
     {
-        const char* what;
+        juce::String what, name;
         juce::var value;
         bool readsBack;
     };
     std::vector<Case> cases{
-        {"plain text far past the bound", repeated ("a", 8 * (int)solvane::maximumExternalXmlValueBytes), true},
-        {"a block far past it", block (2 * solvane::maximumExternalXmlValueBytes), true},
+        {"plain text far past the bound", "x", repeated ("a", 8 * (int)solvane::maximumExternalXmlValueBytes), true},
+        {"a block far past it", "x", block (2 * solvane::maximumExternalXmlValueBytes), true},
+        {"a block under a base64: name", "base64:x", block (3), true},
+        {"an empty block", "x", block (0), true},
+        {"plain text under a base64: name", "base64:note", "plain", true},
+        {"empty text under a base64: name", "base64:note", "", true},
+        {"a text with a '.' under a base64: name", "base64:x", "1.5", false},
+        {"a name beyond ASCII", juce::String::fromUTF8 ("\xc3\xa9t\xc3\xa9"), "1", false},
+        {"a name with a letter beyond ASCII", juce::String::fromUTF8 ("Z\xc3\xa9"), "1", false},
     };
+    for (const auto* character : {"\xc3\xbc", ">", "<", "&", "\"", "\t", "\n", "\r", "\xe4\xb8\xad", "\xf0\x9f\x8e\xbb"})
+        cases.push_back ({"a character the writer gives a reference under a base64: name", "base64:note",
+                          juce::String::fromUTF8 (character), false});
     for (const auto& [what, value, readsBack] : testsupport::valuesAroundTheValueBound (solvane::maximumExternalXmlValueBytes))
-        cases.push_back ({what, value, readsBack});
+        cases.push_back ({what, "x", value, readsBack});
 
     for (const auto& c : cases)
     {
-        SCOPED_TRACE (c.what);
-        EXPECT_EQ (solvane::writtenValueReadsBack (c.value), c.readsBack);
+        SCOPED_TRACE (c.what + " " + c.value.toString().substring (0, 8));
+        EXPECT_EQ (solvane::writtenAttributeReadsBack (c.name, c.value), c.readsBack);
 
         juce::ValueTree tree ("a");
-        tree.setProperty ("x", c.value, nullptr);
-        const auto read = solvane::parseExternalXml (written (tree));
-        ASSERT_EQ (read != nullptr, c.readsBack);
-        if (read != nullptr)
+        tree.setProperty (c.name, c.value, nullptr);
+        auto readsBackInEveryLocale = true;
+        for (const auto* locale : testsupport::characterLocales)
         {
-            EXPECT_TRUE (juce::ValueTree::fromXml (*read).isEquivalentTo (tree));
+            const testsupport::ScopedCharacterLocale inLocale (locale);
+            ASSERT_TRUE (inLocale.isSet()) << locale;
+            const auto read = solvane::parseExternalXml (written (tree));
+            readsBackInEveryLocale =
+                readsBackInEveryLocale && read != nullptr && juce::ValueTree::fromXml (*read).isEquivalentTo (tree);
         }
+        EXPECT_EQ (readsBackInEveryLocale, c.readsBack);
     }
 }
