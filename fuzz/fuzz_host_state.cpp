@@ -9,8 +9,10 @@
 //     index at -1 or on a listed preset;
 //   - the state saved after an accepted block is one the processor accepts, within the input
 //     bound, and restores to itself: restoring it changes no parameter and no part of the current
-//     preset.
+//     preset. It is accepted in the C locale and in a UTF-8 one, which classify the letters of
+//     names beyond ASCII apart; the block itself is restored in either, as its last byte picks.
 #include "FuzzSupport.h"
+#include "ScopedLocale.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -39,6 +41,11 @@ bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t
 
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
 {
+    const auto* const locale = testsupport::characterLocales[size > 0 ? data[size - 1] & 1 : 0];
+    const auto* const otherLocale = testsupport::characterLocales[locale == testsupport::characterLocales[0] ? 1 : 0];
+    const testsupport::ScopedCharacterLocale inLocale (locale);
+    require (inLocale.isSet(), "the locale is there");
+
     auto& baseline = Baseline::get();
     auto& processor = *baseline.processor;
     const auto& view = *baseline.view;
@@ -59,8 +66,14 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
     requireListedIndex (processor);
 
     const auto saved = saveState (processor);
-    require (isOwnStateBlock (processor, static_cast<const std::uint8_t*> (saved.getData()), static_cast<int> (saved.getSize())),
+    const auto* savedBytes = static_cast<const std::uint8_t*> (saved.getData());
+    require (isOwnStateBlock (processor, savedBytes, static_cast<int> (saved.getSize())),
              "the state saved after an accepted block passes the reader");
+    {
+        const testsupport::ScopedCharacterLocale inOtherLocale (otherLocale);
+        require (isOwnStateBlock (processor, savedBytes, static_cast<int> (saved.getSize())),
+                 "the state saved after an accepted block passes the reader in the other locale");
+    }
     const auto before = Snapshot::take (processor, view);
     restoreState (processor, saved);
     baseline.requireUnchanged (before, "restoring the state just saved changes nothing");
