@@ -71,6 +71,12 @@ public:
     void setCurrentProgram (int index) override;
     const juce::String getProgramName (int index) override;
     void changeProgramName (int index, const juce::String& newName) override;
+    // What the state keeps: every parameter, the current preset's identity and its sound embedded,
+    // and what a state from elsewhere (a newer version, say) holds beyond them, where the state
+    // saved next reads back whole in any locale (HostState.cpp says what goes). Text inside
+    // elements the plug-in doesn't know, and attributes of the embedded sound that it doesn't
+    // read, are dropped at the first save: the state's tree holds no text, and the sound is
+    // written afresh. Of elements that name one parameter, the last counts, and the others go.
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
     bool isBusesLayoutSupported (const BusesLayout& layouts) const override;

@@ -183,11 +183,13 @@ const solvane::KnownXmlNames& stateNames (const juce::Identifier& stateType)
 }
 
 // What a restored state holds beyond the plug-in's own stays, so that a newer version's state
-// passes through this one, as long as the state the plug-in writes next reads back whole. Work
-// out before the restore keeps it:
-//  - a value that the writer would give references and that would read back longer than the
-//    reader's bound is left out; a parameter's value becomes the number it stands for, so the
-//    sound stays;
+// passes through this one, as long as the state the plug-in writes next reads back whole, in any
+// locale. Work out before the restore keeps it:
+//  - an attribute that would not read back as itself (writtenAttributeReadsBack) is left out: a
+//    value that the writer would give references and that would read back longer than the
+//    reader's bound, a "base64:" text that it would give references or that holds a '.', a name
+//    beyond ASCII. A parameter's value becomes the number it stands for, so the sound stays;
+//  - an element whose name is beyond ASCII goes with all it holds;
 //  - where the state, written with the plug-in's own part at its largest, would be larger than
 //    the reader takes, or name more different names, all that the plug-in doesn't write itself
 //    goes: the state keeps its own attributes and, for each parameter, the element that sets it
