@@ -1,5 +1,6 @@
 #include "HostFixture.h"
 #include "OutsideInputForms.h"
+#include "ScopedLocale.h"
 
 #include <cmath>
 
@@ -27,7 +28,7 @@ struct RenderCheck
             const auto* samples = buffer.getReadPointer (channel);
             for (int i = 0; i < buffer.getNumSamples(); ++i)
             {
-                if (! std::isfinite (samples[i]))
+                if (!std::isfinite (samples[i]))
                     finite = false;
                 else
                     peak = std::max (peak, std::abs (samples[i]));
@@ -48,14 +49,25 @@ juce::MidiBuffer stormMidi (juce::Random& random, int blockSize, bool withNotes)
         {
             case 0:
             case 1:
-            case 2: midi.addEvent (juce::MidiMessage::noteOn (channel, 24 + random.nextInt (84), 0.05f + 0.95f * random.nextFloat()), position); break;
-            case 3: midi.addEvent (juce::MidiMessage::noteOff (channel, 24 + random.nextInt (84)), position); break;
-            case 4: midi.addEvent (juce::MidiMessage::controllerEvent (channel, 64, random.nextBool() ? 127 : 0), position); break;
-            case 5: midi.addEvent (juce::MidiMessage::pitchWheel (channel, random.nextInt (16384)), position); break;
-            case 6: midi.addEvent (juce::MidiMessage::controllerEvent (channel, 1, random.nextInt (128)), position); break;
+            case 2:
+                midi.addEvent (juce::MidiMessage::noteOn (channel, 24 + random.nextInt (84), 0.05f + 0.95f * random.nextFloat()),
+                               position);
+                break;
+            case 3:
+                midi.addEvent (juce::MidiMessage::noteOff (channel, 24 + random.nextInt (84)), position);
+                break;
+            case 4:
+                midi.addEvent (juce::MidiMessage::controllerEvent (channel, 64, random.nextBool() ? 127 : 0), position);
+                break;
+            case 5:
+                midi.addEvent (juce::MidiMessage::pitchWheel (channel, random.nextInt (16384)), position);
+                break;
+            case 6:
+                midi.addEvent (juce::MidiMessage::controllerEvent (channel, 1, random.nextInt (128)), position);
+                break;
             default:
             {
-                const juce::uint8 payload[] = { 0x7e, 0x7f, 0x09, 0x01, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66 };
+                const juce::uint8 payload[] = {0x7e, 0x7f, 0x09, 0x01, 0x11, 0x22, 0x33, 0x44, 0x55, 0x66};
                 midi.addEvent (juce::MidiMessage::createSysExMessage (payload, static_cast<int> (sizeof (payload))), position);
             }
         }
@@ -80,7 +92,7 @@ void automateEverything (juce::AudioPluginInstance& plugin, juce::Random& random
     for (int i = 0; i < ownParameterCount; ++i)
         if (includeSoftClip || i != softClipIndex)
             parameters[i]->setValue (random.nextFloat());
-    if (! includeSoftClip)
+    if (!includeSoftClip)
         parameters[softClipIndex]->setValue (1.0f);
 }
 
@@ -91,7 +103,7 @@ RenderCheck play (juce::AudioPluginInstance& plugin, int blockSize, int blocks, 
     RenderCheck check;
     for (int block = 0; block < blocks; ++block)
     {
-        auto midi = block % notesEvery == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer {};
+        auto midi = block % notesEvery == 0 ? stormMidi (random, blockSize, true) : juce::MidiBuffer{};
         buffer.clear();
         plugin.processBlock (buffer, midi);
         check.take (buffer);
@@ -125,7 +137,7 @@ TEST_P (HostRatesAndBlocks, PlaysFiniteBoundedAudio)
     ASSERT_NE (plugin, nullptr);
     juce::Random random (static_cast<juce::int64> (sampleRate) + blockSize);
 
-    for (const int channels : { 2, 1 })
+    for (const int channels : {2, 1})
     {
         SCOPED_TRACE (channels);
         ASSERT_TRUE (setOutputChannels (*plugin, channels));
@@ -139,7 +151,7 @@ TEST_P (HostRatesAndBlocks, PlaysFiniteBoundedAudio)
             const auto size = blockSizeFor (random, blockSize);
             buffer.setSize (channels, size, false, false, true);
             buffer.clear();
-            auto midi = block == 0 || random.nextInt (8) == 0 ? stormMidi (random, size, true) : juce::MidiBuffer {};
+            auto midi = block == 0 || random.nextInt (8) == 0 ? stormMidi (random, size, true) : juce::MidiBuffer{};
             plugin->processBlock (buffer, midi);
             check.take (buffer);
             done += size;
@@ -361,7 +373,8 @@ TEST (HostStateRobustness, DamagedAndForeignStateBlocks)
             damaged.setSize (static_cast<size_t> (random.nextInt (static_cast<int> (original.getSize()))));
         else
             for (int flips = 0; flips < 8; ++flips)
-                static_cast<char*> (damaged.getData())[random.nextInt (static_cast<int> (damaged.getSize()))] ^= static_cast<char> (1 + random.nextInt (255));
+                static_cast<char*> (damaged.getData())[random.nextInt (static_cast<int> (damaged.getSize()))] ^=
+                    static_cast<char> (1 + random.nextInt (255));
         deliver (damaged);
     }
 
@@ -407,6 +420,40 @@ TEST (HostStateRobustness, AStateHoldingWhatThePluginDoesNotKnowSavesAStateThatR
     EXPECT_EQ (savedAgainXml->getStringAttribute ("currentPresetName"), "From A Newer Version");
 }
 
+// A host running in a UTF-8 locale restores a state holding "base64:" texts the plug-in would write
+// with references and names beyond ASCII; the state the bundle saves then restores whole in a host
+// running in the C locale, where such names are no names.
+TEST (HostStateRobustness, AStateSavedInAUtf8LocaleRestoresWholeInTheCLocale)
+{
+    auto first = HostedPlugin::instantiate (44100.0, 512);
+    auto second = HostedPlugin::instantiate (44100.0, 512);
+    ASSERT_NE (first, nullptr);
+    ASSERT_NE (second, nullptr);
+
+    const auto text = juce::String::fromUTF8 ("<SolvaneOrvinXParameters currentPresetName=\"From A Newer Version\" keep=\"1\""
+                                              " base64:note=\"\xc3\xbc\" \xc3\xa0=\"1\"><PARAM id=\"mainAir\" value=\"0.25\"/>"
+                                              "<Z\xc3\xa9 \xc3\xa9t\xc3\xa9=\"1\"/></SolvaneOrvinXParameters>");
+    juce::MemoryBlock saved;
+    {
+        const testsupport::ScopedCharacterLocale utf8 ("C.UTF-8");
+        ASSERT_TRUE (utf8.isSet());
+        const auto delivered = hosttest::withComponentState (testsupport::blockAroundBytes (text));
+        first->setStateInformation (delivered.getData(), static_cast<int> (delivered.getSize()));
+        first->getStateInformation (saved);
+    }
+
+    const testsupport::ScopedCharacterLocale c ("C");
+    second->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
+    for (int i = 0; i < ownParameterCount; ++i)
+        EXPECT_EQ (second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue()) << i;
+    juce::MemoryBlock savedAgain;
+    second->getStateInformation (savedAgain);
+    const auto savedAgainXml = hosttest::pluginStateXml (savedAgain);
+    ASSERT_NE (savedAgainXml, nullptr);
+    EXPECT_EQ (savedAgainXml->getStringAttribute ("currentPresetName"), "From A Newer Version");
+    EXPECT_EQ (savedAgainXml->getStringAttribute ("keep"), "1");
+}
+
 TEST (HostStateRobustness, OutOfRangeAndNonFiniteValues)
 {
     constexpr double sampleRate = 48000.0;
@@ -419,7 +466,7 @@ TEST (HostStateRobustness, OutOfRangeAndNonFiniteValues)
     auto xml = hosttest::pluginStateXml (state);
     ASSERT_NE (xml, nullptr);
 
-    const char* replacements[] = { "nan", "inf", "-inf", "1e30", "-1e30", "garbage", "" };
+    const char* replacements[] = {"nan", "inf", "-inf", "1e30", "-1e30", "garbage", ""};
     int counter = 0;
     const auto spoil = [&] (juce::XmlElement& element)
     {
