@@ -146,18 +146,26 @@ void migrateOutputLevel (juce::ValueTree& state, const ParameterChildren& childr
     state.setProperty (stateVersionProperty, solvane::presetStateVersion, nullptr);
 }
 
-// A stored "nan" or "inf" would reach the parameter (and every block) as it stands.
-void replaceNonFiniteValues (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters)
+// A stored "nan" or "inf" would reach the parameter (and every block) as it stands; it becomes
+// the default. A value beyond the parameter's range becomes the nearest end, as the parameter
+// would take it, before the parameter state takes it in: JUCE's range asserts on one beyond.
+void bringValuesIntoRange (juce::ValueTree& state, juce::AudioProcessorValueTreeState& parameters)
 {
     for (auto child : state)
     {
-        if (!child.hasProperty (parameterValueProperty))
+        const auto* stored = child.getPropertyPointer (parameterValueProperty);
+        if (stored == nullptr)
             continue;
-        if (std::isfinite ((double)child.getProperty (parameterValueProperty)))
+        auto* parameter = parameters.getParameter (parameterNamedBy (child));
+        if (parameter == nullptr)
             continue;
-        if (auto* parameter = parameters.getParameter (child.getProperty (parameterIdProperty).toString()))
+        const auto value = (double)*stored;
+        const auto& range = parameter->getNormalisableRange();
+        if (!std::isfinite (value))
             child.setProperty (parameterValueProperty, (double)parameter->convertFrom0to1 (parameter->getDefaultValue()),
                                nullptr);
+        else if (value < range.start || value > range.end)
+            child.setProperty (parameterValueProperty, juce::jlimit ((double)range.start, (double)range.end, value), nullptr);
     }
 }
 
@@ -434,7 +442,7 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
     for (int slot = 0; slot < slotCount; ++slot)
         slotSwitchMissing[(size_t)slot] = !children[solvane::makeMatrixParameterID (slot + 1, "Enabled")].isValid();
 
-    replaceNonFiniteValues (state, apvts);
+    bringValuesIntoRange (state, apvts);
     StateThatReadsBack (apvts, ownNames).keepIn (state);
     apvts.replaceState (state);
 

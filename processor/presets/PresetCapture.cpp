@@ -49,8 +49,12 @@ void SolvaneOrvinXAudioProcessor::writeParameter (const juce::String& parameterI
     if (parameter == nullptr)
         return;
 
-    // A non-finite value would poison the parameter and every block that reads it.
-    const auto normalised = std::isfinite (value) ? parameter->convertTo0to1 (value) : parameter->getDefaultValue();
+    // A non-finite value would poison the parameter and every block that reads it. One beyond
+    // the range is taken at its nearest end, as the parameter would take it: JUCE's range asserts
+    // on one beyond.
+    const auto& range = parameter->getNormalisableRange();
+    const auto normalised = std::isfinite (value) ? parameter->convertTo0to1 (juce::jlimit (range.start, range.end, value))
+                                                  : parameter->getDefaultValue();
 
     parameter->beginChangeGesture();
     parameter->setValueNotifyingHost (juce::jlimit (0.0f, 1.0f, normalised));

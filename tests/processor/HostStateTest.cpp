@@ -258,6 +258,9 @@ TEST (HostState, RestoresAndMigratesHandWrittenBlocks)
                    {{"mainDynamics", "nan"}, {"output", "inf"}, {"filter1Cutoff", "-inf"}, {"matrix1Target", "nan"}}),
          {{"mainDynamics", 0.58f}, {"output", 0.846f}, {"filter1Cutoff", 10000}, {"matrix1Target", 0}}},
         {"non-finite older output", stateXml ("", {{"output", "nan"}}), {{"output", 0.846f}}},
+        {"values beyond their range",
+         stateXml ("presetStateVersion=\"3\"", {{"mainAir", "1e30"}, {"filter1Cutoff", "-1e300"}, {"mainDynamics", "1e300"}}),
+         {{"mainAir", 1.0f}, {"filter1Cutoff", 20.0f}, {"mainDynamics", 1.0f}}},
         // The parameter state plays the last element that names a parameter: the migrations read it.
         {"older target given twice alike",
          stateXml ("", {{"matrix1Target", "150"}, {"matrix1Target", "150"}}),

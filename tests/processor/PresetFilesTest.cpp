@@ -50,9 +50,9 @@ TEST_F (PresetFiles, SavingNormalisesNameCategoryAndExtension)
         const char* storedCategory;
     };
     const Case cases[] = {
-        { "Blank.xml", "   ", "Drones", "Blank.tkpreset", "Solvane User Preset", "Drones" },
-        { "NoCategory.tkpreset", "Thin Air", "", "NoCategory.tkpreset", "Thin Air", "User" },
-        { "Upper.TKPRESET", "Upper", "Keys", "Upper.TKPRESET", "Upper", "Keys" },
+        {"Blank.xml", "   ", "Drones", "Blank.tkpreset", "Solvane User Preset", "Drones"},
+        {"NoCategory.tkpreset", "Thin Air", "", "NoCategory.tkpreset", "Thin Air", "User"},
+        {"Upper.TKPRESET", "Upper", "Keys", "Upper.TKPRESET", "Upper", "Keys"},
     };
 
     for (const auto& c : cases)
@@ -94,7 +94,7 @@ TEST_F (PresetFiles, ScanOrderDecidesWhichOfTwoCaseTwinsStays)
 
     SolvaneOrvinXAudioProcessor processor;
     const auto factoryCount = processor.getBuiltInFactoryPresetCount();
-    const std::pair<const char*, const char*> expected[] = { { "SOFT PAD", "Keys" }, { "Other", "Pads" }, { "tie", "Pads" } };
+    const std::pair<const char*, const char*> expected[] = {{"SOFT PAD", "Keys"}, {"Other", "Pads"}, {"tie", "Pads"}};
 
     const auto users = processor.getPresetIndicesForCategory ("User");
     ASSERT_EQ (users.size(), std::size (expected));
@@ -122,9 +122,9 @@ TEST_F (PresetFiles, MissingNameAndCategoryComeFromTheFile)
 TEST_F (PresetFiles, ForeignAndBrokenFilesAreRefused)
 {
     const std::pair<const char*, const char*> files[] = {
-        { "Foreign.tkpreset", "<?xml version=\"1.0\"?>\n<SomethingElse name=\"Foreign\"/>" },
-        { "Broken.tkpreset", "this is not XML at all" },
-        { "Empty.tkpreset", "" },
+        {"Foreign.tkpreset", "<?xml version=\"1.0\"?>\n<SomethingElse name=\"Foreign\"/>"},
+        {"Broken.tkpreset", "this is not XML at all"},
+        {"Empty.tkpreset", ""},
     };
     for (const auto& [name, text] : files)
         presetFolder().getChildFile (name).replaceWithText (text);
@@ -163,14 +163,27 @@ TEST_F (PresetFiles, LoadingAFileMakesItCurrentWithoutCopyingIt)
 
 // A preset file must not be able to read other files, hang the start-up scan or exhaust
 // memory: external entities are never resolved, and only small regular files are read.
+// A value beyond its parameter's range loads at the nearest end, as the parameter takes it.
+TEST_F (PresetFiles, ValuesBeyondTheirRangeLoadAtTheirEnds)
+{
+    const auto file = presetFolder().getChildFile ("Beyond.tkpreset");
+    ASSERT_TRUE (file.replaceWithText ("<SolvaneOrvinXPreset name=\"Beyond\" mainAir=\"1e30\" filter1Cutoff=\"-1e30\"/>"));
+    SolvaneOrvinXAudioProcessor processor;
+    ASSERT_TRUE (processor.loadUserPresetFromFile (file));
+    auto& parameters = processor.getValueTreeState();
+    EXPECT_EQ (parameters.getRawParameterValue ("mainAir")->load(), 1.0f);
+    EXPECT_EQ (parameters.getRawParameterValue ("filter1Cutoff")->load(), 20.0f);
+}
+
 TEST_F (PresetFiles, HostileFilesNeitherLeakNorHang)
 {
     const auto secret = presetFolder().getParentDirectory().getChildFile ("secret.txt");
     secret.replaceWithText ("TOP-SECRET-CONTENT");
 
-    presetFolder().getChildFile ("Entity.tkpreset")
-        .replaceWithText ("<?xml version=\"1.0\"?>\n<!DOCTYPE SolvaneOrvinXPreset [ <!ENTITY leak SYSTEM \"" + secret.getFullPathName()
-                          + "\"> ]>\n<SolvaneOrvinXPreset name=\"Entity &leak;\" category=\"&leak;\"/>");
+    presetFolder()
+        .getChildFile ("Entity.tkpreset")
+        .replaceWithText ("<?xml version=\"1.0\"?>\n<!DOCTYPE SolvaneOrvinXPreset [ <!ENTITY leak SYSTEM \"" +
+                          secret.getFullPathName() + "\"> ]>\n<SolvaneOrvinXPreset name=\"Entity &leak;\" category=\"&leak;\"/>");
     ASSERT_TRUE (juce::File ("/dev/zero").createSymbolicLink (presetFolder().getChildFile ("Zero.tkpreset"), true));
 
     {
