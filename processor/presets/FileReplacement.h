@@ -18,6 +18,6 @@ constexpr int maximumLinksFollowed = 40;
 // its chain of links (a relative one read from the link's own folder), which is created where it
 // is missing; the links stay as they are. False where nothing was replaced, and the file is then
 // as it was: the chain is longer than maximumLinksFollowed, what it ends at is no regular file,
-// or the file can't be written.
+// the file can't be written, or not every byte reached the disk.
 bool replaceFileFollowingLinks (const juce::File& file, const void* bytes, size_t size);
 } // namespace solvane

@@ -1,5 +1,6 @@
 #include "ExternalInput.h"
 #include "FileLinks.h"
+#include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
 #include "UnwritableFolder.h"
 
@@ -293,6 +294,47 @@ TEST_F (Favourites, NoToggleWritesAFileThatReadsAsNone)
             EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
             EXPECT_EQ (fileBytes(), "F:Small\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
         }
+    }
+}
+
+// A write the disk takes only a part of (a full disk, here a limit on the size of a file) fails:
+// the file stays as it was and no temporary file stays beside it; the star waits in memory and
+// reaches the file with the next toggle that can write it. JUCE's stream holds a write under 16 KB
+// in its buffer and drops a short write of it, so a file under that size and one over it.
+TEST_F (Favourites, AStarNotWhollyOnTheDiskWaits)
+{
+    const auto current = "F:" + SolvaneOrvinXAudioProcessor().getCurrentPresetName();
+    const std::pair<const char*, int> cases[]{
+        {"a file under the stream's buffer", 5626},
+        {"a file over the stream's buffer", 40000},
+    };
+    for (const auto& [what, bytes] : cases)
+    {
+        SCOPED_TRACE (what);
+        const auto text = numberedFavourites (bytes, "\r\n");
+        writeFavourites (text);
+        const auto written = text + "\r\n" + current;
+
+        SolvaneOrvinXAudioProcessor processor;
+        bool added = false;
+        {
+            // A byte short of the new file; nothing is checked inside, where output to a file fails.
+            const testsupport::FileSizeLimit limit (written.getNumBytesAsUTF8() - 1);
+            ASSERT_TRUE (limit.holds());
+            added = processor.toggleCurrentPresetFavourite();
+        }
+        EXPECT_TRUE (added);
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        ASSERT_TRUE (fileBytes() == text);
+        EXPECT_EQ (namesIn (presetFolder()), "Favourites.txt");
+
+        const SolvaneOrvinXAudioProcessor restarted;
+        EXPECT_EQ (idsNotHeld (restarted, text), 0);
+        EXPECT_FALSE (restarted.isPresetFavourite (current.substring (2), true));
+
+        processor.loadFactoryPreset (1);
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        ASSERT_TRUE (fileBytes() == written + "\r\nF:" + processor.getCurrentPresetName());
     }
 }
 

@@ -1,4 +1,5 @@
 #include "FileLinks.h"
+#include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
 #include "UnwritableFolder.h"
 
@@ -280,5 +281,41 @@ TEST_F (PresetFiles, SavingOverALinkThatCannotBeWrittenFails)
         for (const auto& [link, text] : c.links)
             EXPECT_EQ (linkTextOf (presetFolder().getChildFile (link)), text) << link;
         EXPECT_TRUE (std::filesystem::is_fifo (pipe.getFullPathName().toStdString()));
+    }
+}
+
+// A save the disk takes only a part of (a full disk, here a limit on the size of a file) fails and
+// changes nothing: the file it would replace stays as it was, with nothing left beside it. A name
+// of characters written as references takes the file past the 16 KB that JUCE's stream holds in
+// its buffer, dropping a short write of it.
+TEST_F (PresetFiles, ASaveNotWhollyOnTheDiskFails)
+{
+    const auto longName = juce::String::repeatedString (juce::String::charToString (0x263a), 1000);
+    for (const auto& name : {juce::String ("After"), longName})
+    {
+        SCOPED_TRACE (name.length());
+        const auto sized = presetFolder().getChildFile ("Sized.tkpreset");
+        ASSERT_TRUE (SolvaneOrvinXAudioProcessor().saveCurrentPresetToFile (sized, name, "Pads"));
+        const auto size = sized.getSize();
+        ASSERT_TRUE (sized.deleteFile());
+
+        const auto file = writePresetFile ("Pad.tkpreset", record ("Before", "Pads"));
+        const auto before = file.loadFileAsString();
+        SolvaneOrvinXAudioProcessor processor;
+        const auto current = processor.getCurrentPresetName();
+        bool saved = true;
+        {
+            // A byte short of the new file; nothing is checked inside, where output to a file fails.
+            const testsupport::FileSizeLimit limit ((rlim_t)size - 1);
+            ASSERT_TRUE (limit.holds());
+            saved = processor.saveCurrentPresetToFile (file, name, "Pads");
+        }
+        EXPECT_FALSE (saved);
+        EXPECT_EQ (processor.getCurrentPresetName(), current);
+        EXPECT_EQ (file.loadFileAsString(), before);
+        EXPECT_EQ (namesIn (presetFolder()), "Pad.tkpreset");
+
+        EXPECT_TRUE (processor.saveCurrentPresetToFile (file, name, "Pads"));
+        EXPECT_EQ (file.getSize(), size);
     }
 }
