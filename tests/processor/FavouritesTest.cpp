@@ -1,5 +1,6 @@
 #include "ExternalInput.h"
 #include "FileLinks.h"
+#include "FileModes.h"
 #include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
 #include "UnwritableFolder.h"
@@ -335,6 +336,57 @@ TEST_F (Favourites, AStarNotWhollyOnTheDiskWaits)
         processor.loadFactoryPreset (1);
         EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
         ASSERT_TRUE (fileBytes() == written + "\r\nF:" + processor.getCurrentPresetName());
+    }
+}
+
+// Under a umask that would take the group's write away, a toggle keeps the file's permission bits
+// (those of the file at the end of its links, which stay): a private list stays private, one its
+// group writes stays so. A file whose mode doesn't let its owner write it is not replaced, even
+// by root: the star waits.
+TEST_F (Favourites, AToggleKeepsTheFilesMode)
+{
+    const testsupport::ScopedUmask umask (022);
+    const auto current = "F:" + SolvaneOrvinXAudioProcessor().getCurrentPresetName();
+    const auto synced = presetFolder().getChildFile ("Synced");
+    for (const auto& c : testsupport::replacedFileModes)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        const auto target = c.behindLink ? synced.getChildFile ("List.txt") : favouritesFile();
+        ASSERT_TRUE (target.replaceWithText ("F:Alpha"));
+        ASSERT_TRUE (testsupport::setPermissions (target, c.mode));
+        if (c.behindLink)
+        {
+            ASSERT_TRUE (makeLink (favouritesFile(), "Synced/List.txt"));
+        }
+
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_EQ (target.loadFileAsString(), c.writable() ? "F:Alpha\r\n" + current : "F:Alpha");
+        EXPECT_EQ (testsupport::permissionsOf (target), testsupport::octalMode (c.mode));
+        EXPECT_EQ (linkTextOf (favouritesFile()), c.behindLink ? "Synced/List.txt" : "");
+
+        if (!c.writable())
+        {
+            ASSERT_TRUE (testsupport::setPermissions (target, 0644));
+            processor.loadFactoryPreset (1);
+            EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+            EXPECT_EQ (target.loadFileAsString(), "F:Alpha\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
+        }
+    }
+}
+
+// A file that isn't there yet is made as before, with the mode the umask leaves.
+TEST_F (Favourites, ANewFileTakesTheUmasksMode)
+{
+    for (const auto& [mask, mode] : {std::pair<mode_t, const char*> (022, "0644"), std::pair<mode_t, const char*> (077, "0600")})
+    {
+        SCOPED_TRACE (testsupport::octalMode (mask));
+        favouritesFile().deleteFile();
+        const testsupport::ScopedUmask umask (mask);
+        EXPECT_TRUE (SolvaneOrvinXAudioProcessor().toggleCurrentPresetFavourite());
+        EXPECT_EQ (testsupport::permissionsOf (favouritesFile()), mode);
     }
 }
 
