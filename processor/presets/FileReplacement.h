@@ -16,8 +16,10 @@ constexpr int maximumLinksFollowed = 40;
 
 // Replaces the file with the bytes or, where its path is a symbolic link, the file at the end of
 // its chain of links (a relative one read from the link's own folder), which is created where it
-// is missing; the links stay as they are. False where nothing was replaced, and the file is then
-// as it was: the chain is longer than maximumLinksFollowed, what it ends at is no regular file,
-// or the file can't be written.
+// is missing; the links stay as they are. The new file keeps the permission bits of the one it
+// replaces (and its owner and group where the system lets it), and holds them before it holds a
+// byte. False where nothing was replaced, and the file is then as it was: the chain is longer
+// than maximumLinksFollowed, what it ends at is no regular file, its mode doesn't let the user
+// write it (even where the user is root), or not every byte reached the disk.
 bool replaceFileFollowingLinks (const juce::File& file, const void* bytes, size_t size);
 } // namespace solvane

@@ -1,5 +1,7 @@
 #include "ExternalInput.h"
 #include "FileLinks.h"
+#include "FileModes.h"
+#include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
 #include "UnwritableFolder.h"
 
@@ -293,6 +295,98 @@ TEST_F (Favourites, NoToggleWritesAFileThatReadsAsNone)
             EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
             EXPECT_EQ (fileBytes(), "F:Small\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
         }
+    }
+}
+
+// A write the disk takes only a part of (a full disk, here a limit on the size of a file) fails:
+// the file stays as it was and no temporary file stays beside it; the star waits in memory and
+// reaches the file with the next toggle that can write it. JUCE's stream holds a write under 16 KB
+// in its buffer and drops a short write of it, so a file under that size and one over it.
+TEST_F (Favourites, AStarNotWhollyOnTheDiskWaits)
+{
+    const auto current = "F:" + SolvaneOrvinXAudioProcessor().getCurrentPresetName();
+    const std::pair<const char*, int> cases[]{
+        {"a file under the stream's buffer", 5626},
+        {"a file over the stream's buffer", 40000},
+    };
+    for (const auto& [what, bytes] : cases)
+    {
+        SCOPED_TRACE (what);
+        const auto text = numberedFavourites (bytes, "\r\n");
+        writeFavourites (text);
+        const auto written = text + "\r\n" + current;
+
+        SolvaneOrvinXAudioProcessor processor;
+        bool added = false;
+        {
+            // A byte short of the new file; nothing is checked inside, where output to a file fails.
+            const testsupport::FileSizeLimit limit (written.getNumBytesAsUTF8() - 1);
+            ASSERT_TRUE (limit.holds());
+            added = processor.toggleCurrentPresetFavourite();
+        }
+        EXPECT_TRUE (added);
+        EXPECT_TRUE (processor.isCurrentPresetFavourite());
+        ASSERT_TRUE (fileBytes() == text);
+        EXPECT_EQ (namesIn (presetFolder()), "Favourites.txt");
+
+        const SolvaneOrvinXAudioProcessor restarted;
+        EXPECT_EQ (idsNotHeld (restarted, text), 0);
+        EXPECT_FALSE (restarted.isPresetFavourite (current.substring (2), true));
+
+        processor.loadFactoryPreset (1);
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        ASSERT_TRUE (fileBytes() == written + "\r\nF:" + processor.getCurrentPresetName());
+    }
+}
+
+// Under a umask that would take the group's write away, a toggle keeps the file's permission bits
+// (those of the file at the end of its links, which stay): a private list stays private, one its
+// group writes stays so. A file whose mode doesn't let its owner write it is not replaced, even
+// by root: the star waits.
+TEST_F (Favourites, AToggleKeepsTheFilesMode)
+{
+    const testsupport::ScopedUmask umask (022);
+    const auto current = "F:" + SolvaneOrvinXAudioProcessor().getCurrentPresetName();
+    const auto synced = presetFolder().getChildFile ("Synced");
+    for (const auto& c : testsupport::replacedFileModes)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        const auto target = c.behindLink ? synced.getChildFile ("List.txt") : favouritesFile();
+        ASSERT_TRUE (target.replaceWithText ("F:Alpha"));
+        ASSERT_TRUE (testsupport::setPermissions (target, c.mode));
+        if (c.behindLink)
+        {
+            ASSERT_TRUE (makeLink (favouritesFile(), "Synced/List.txt"));
+        }
+
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        EXPECT_EQ (target.loadFileAsString(), c.writable() ? "F:Alpha\r\n" + current : "F:Alpha");
+        EXPECT_EQ (testsupport::permissionsOf (target), testsupport::octalMode (c.mode));
+        EXPECT_EQ (linkTextOf (favouritesFile()), c.behindLink ? "Synced/List.txt" : "");
+
+        if (!c.writable())
+        {
+            ASSERT_TRUE (testsupport::setPermissions (target, 0644));
+            processor.loadFactoryPreset (1);
+            EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+            EXPECT_EQ (target.loadFileAsString(), "F:Alpha\r\n" + current + "\r\nF:" + processor.getCurrentPresetName());
+        }
+    }
+}
+
+// A file that isn't there yet is made as before, with the mode the umask leaves.
+TEST_F (Favourites, ANewFileTakesTheUmasksMode)
+{
+    for (const auto& [mask, mode] : {std::pair<mode_t, const char*> (022, "0644"), std::pair<mode_t, const char*> (077, "0600")})
+    {
+        SCOPED_TRACE (testsupport::octalMode (mask));
+        favouritesFile().deleteFile();
+        const testsupport::ScopedUmask umask (mask);
+        EXPECT_TRUE (SolvaneOrvinXAudioProcessor().toggleCurrentPresetFavourite());
+        EXPECT_EQ (testsupport::permissionsOf (favouritesFile()), mode);
     }
 }
 

@@ -1,8 +1,11 @@
 #include "FileLinks.h"
+#include "FileModes.h"
+#include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
 #include "UnwritableFolder.h"
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -294,4 +297,95 @@ TEST_F (PresetFiles, SavingOverALinkThatCannotBeWrittenFails)
             EXPECT_EQ (linkTextOf (presetFolder().getChildFile (link)), text) << link;
         EXPECT_TRUE (std::filesystem::is_fifo (pipe.getFullPathName().toStdString()));
     }
+}
+
+// A save the disk takes only a part of (a full disk, here a limit on the size of a file) fails and
+// changes nothing: the file it would replace stays as it was, with nothing left beside it. A name
+// of characters written as references takes the file past the 16 KB that JUCE's stream holds in
+// its buffer, dropping a short write of it.
+TEST_F (PresetFiles, ASaveNotWhollyOnTheDiskFails)
+{
+    const auto longName = juce::String::repeatedString (juce::String::charToString (0x263a), 1000);
+    for (const auto& name : {juce::String ("After"), longName})
+    {
+        SCOPED_TRACE (name.length());
+        const auto sized = presetFolder().getChildFile ("Sized.tkpreset");
+        ASSERT_TRUE (SolvaneOrvinXAudioProcessor().saveCurrentPresetToFile (sized, name, "Pads"));
+        const auto size = sized.getSize();
+        ASSERT_TRUE (sized.deleteFile());
+
+        const auto file = writePresetFile ("Pad.tkpreset", record ("Before", "Pads"));
+        const auto before = file.loadFileAsString();
+        SolvaneOrvinXAudioProcessor processor;
+        const auto current = processor.getCurrentPresetName();
+        bool saved = true;
+        {
+            // A byte short of the new file; nothing is checked inside, where output to a file fails.
+            const testsupport::FileSizeLimit limit ((rlim_t)size - 1);
+            ASSERT_TRUE (limit.holds());
+            saved = processor.saveCurrentPresetToFile (file, name, "Pads");
+        }
+        EXPECT_FALSE (saved);
+        EXPECT_EQ (processor.getCurrentPresetName(), current);
+        EXPECT_EQ (file.loadFileAsString(), before);
+        EXPECT_EQ (namesIn (presetFolder()), "Pad.tkpreset");
+
+        EXPECT_TRUE (processor.saveCurrentPresetToFile (file, name, "Pads"));
+        EXPECT_EQ (file.getSize(), size);
+    }
+}
+
+// Under a umask that would take the group's write away, a save over a file keeps its permission
+// bits (those of the file at the end of its links, which stay). A file whose mode doesn't let its
+// owner write it is not replaced, even by root, and the save fails.
+TEST_F (PresetFiles, SavingOverAFileKeepsItsMode)
+{
+    const testsupport::ScopedUmask umask (022);
+    const auto synced = presetFolder().getChildFile ("Synced");
+    const juce::String before ("<SolvaneOrvinXPreset name=\"Before\"/>");
+    for (const auto& c : testsupport::replacedFileModes)
+    {
+        SCOPED_TRACE (c.what);
+        presetFolder().deleteRecursively();
+        ASSERT_TRUE (synced.createDirectory());
+        const auto target = c.behindLink ? synced.getChildFile ("Pad.tkpreset") : presetFolder().getChildFile ("Pad.tkpreset");
+        ASSERT_TRUE (target.replaceWithText (before));
+        ASSERT_TRUE (testsupport::setPermissions (target, c.mode));
+        const auto saved = c.behindLink ? presetFolder().getChildFile ("Linked.tkpreset") : target;
+        if (c.behindLink)
+        {
+            ASSERT_TRUE (makeLink (saved, "Synced/Pad.tkpreset"));
+        }
+
+        SolvaneOrvinXAudioProcessor processor;
+        EXPECT_EQ (processor.saveCurrentPresetToFile (saved, "After", "Pads"), c.writable());
+        if (c.writable())
+        {
+            EXPECT_GE (SolvaneOrvinXAudioProcessor().findFactoryPresetIndex ("User", "After"), 0);
+        }
+        else
+        {
+            EXPECT_EQ (target.loadFileAsString(), before);
+        }
+        EXPECT_EQ (testsupport::permissionsOf (target), testsupport::octalMode (c.mode));
+        EXPECT_EQ (linkTextOf (saved), c.behindLink ? "Synced/Pad.tkpreset" : "");
+    }
+}
+
+// A file shared through a group stays in it. Root may give a file any group; a user only one of
+// their own, so elsewhere the test has no group to give.
+TEST_F (PresetFiles, SavingOverAFileKeepsItsGroup)
+{
+    const testsupport::ScopedUmask umask (022);
+    const auto file = writePresetFile ("Pad.tkpreset", record ("Before", "Pads"));
+    const auto group = ::getegid() + 4242;
+    if (::chown (file.getFullPathName().toRawUTF8(), (uid_t)-1, group) != 0)
+        GTEST_SKIP() << "the file can't be given another group here";
+    ASSERT_TRUE (testsupport::setPermissions (file, 0660));
+
+    ASSERT_TRUE (SolvaneOrvinXAudioProcessor().saveCurrentPresetToFile (file, "After", "Pads"));
+    struct stat status = {};
+    ASSERT_EQ (::stat (file.getFullPathName().toRawUTF8(), &status), 0);
+    EXPECT_EQ (status.st_gid, group);
+    EXPECT_EQ (testsupport::permissionsOf (file), "0660");
 }

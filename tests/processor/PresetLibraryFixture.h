@@ -39,6 +39,17 @@ protected:
         return file;
     }
 
+    // What the folder holds, hidden files too, by name in order: a failed write leaves nothing beside
+    // the file it would have replaced.
+    static juce::String namesIn (const juce::File& folder)
+    {
+        juce::StringArray names;
+        for (const auto& file : folder.findChildFiles (juce::File::findFilesAndDirectories, false))
+            names.add (file.getFileName());
+        names.sort (false);
+        return names.joinIntoString (" ");
+    }
+
     static SolvaneOrvinXAudioProcessor::PresetData record (const juce::String& name, const juce::String& category)
     {
         SolvaneOrvinXAudioProcessor::PresetData preset;
