@@ -709,9 +709,31 @@ std::unique_ptr<juce::XmlElement> parseScanned (const juce::String& text, const 
 
 namespace solvane
 {
+juce::String asUnicodeScalarValues (const juce::String& text)
+{
+    const auto* const bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (isStrictUtf8 (bytes, size))
+        return text;
+
+    // Read as JUCE reads it, which makes a character of any bytes.
+    constexpr juce_wchar replacement = 0xfffd;
+    std::vector<juce_wchar> characters;
+    characters.reserve (size + 1);
+    for (juce::CharPointer_UTF8 p (bytes); p.getAddress() < bytes + size;)
+    {
+        const auto c = static_cast<juce::uint32> (p.getAndAdvance());
+        if (c == 0)
+            continue;
+        characters.push_back (c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff) ? replacement : static_cast<juce_wchar> (c));
+    }
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
+}
+
 juce::String cutExternalName (const juce::String& name)
 {
-    return name.substring (0, maximumExternalNameCharacters);
+    return asUnicodeScalarValues (name).substring (0, maximumExternalNameCharacters);
 }
 
 std::optional<juce::String> readBoundedTextFile (const juce::File& file)

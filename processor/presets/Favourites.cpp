@@ -11,10 +11,12 @@ namespace
 {
 // The file holds one id per line and is trimmed on reading, so ids are built from the
 // same trimmed, single-line form of the name: a name with outer spaces still matches
-// after a restart, and a name with a line break cannot turn into two entries.
+// after a restart, and a name with a line break cannot turn into two entries. Ids hold
+// Unicode scalar values alone, so the file is always UTF-8: one character that is none (a
+// surrogate, one beyond U+10FFFF) would make JUCE read a whole file as Windows-1252.
 juce::String favouriteNameForm (const juce::String& name)
 {
-    return name.replaceCharacters ("\r\n", "  ").trim();
+    return solvane::asUnicodeScalarValues (name).replaceCharacters ("\r\n", "  ").trim();
 }
 
 // The text with each character in its shortest UTF-8 form. JUCE takes in bytes that decode to a

@@ -1,6 +1,7 @@
 #include "ExternalInput.h"
 #include "FileLinks.h"
 #include "PresetLibraryFixture.h"
+#include "StrictUtf8.h"
 #include "UnwritableFolder.h"
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+using testsupport::isStrictUtf8WithoutNul;
 using testsupport::linkTextOf;
 using testsupport::makeLink;
 using testsupport::UnwritableFolder;
@@ -201,6 +203,86 @@ TEST_F (Favourites, OverlongUtf8IsReadAndWrittenAsItsCharacters)
     EXPECT_EQ (fileBytes(), stored + "\r\nF:" + processor.getCurrentPresetName());
     EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
     EXPECT_EQ (fileBytes(), stored);
+}
+
+namespace
+{
+const std::string cafe ("U:Caf\xc3\xa9");
+const std::string gloeckchen ("U:Gl\xc3\xb6"
+                              "ckchen");
+
+juce::String utf8 (const std::string& bytes)
+{
+    return juce::String::fromUTF8 (bytes.data(), (int)bytes.size());
+}
+} // namespace
+
+// The id of a name holding a character that is no Unicode scalar value (which JUCE's decoder
+// makes of bytes that are not UTF-8) holds U+FFFD in its place, and each character in its
+// shortest form: the file stays UTF-8 whatever name is starred.
+TEST_F (Favourites, IdsAreStrictUtf8WhateverTheNameHolds)
+{
+    const auto raw = [] (const char* bytes) { return juce::String::fromUTF8 (bytes, (int)std::strlen (bytes)); };
+    const std::pair<juce::String, std::string> cases[] = {
+        {raw ("Caf\xc3\xa9"), "U:Caf\xc3\xa9"},
+        {raw ("Far\xf5\x80\x80\x80"), "U:Far\xef\xbf\xbd"},
+        {raw ("Wide\xf8\x88\x80\x80\x80"), "U:Wide\xef\xbf\xbd"},
+        {"Lone" + juce::String::charToString (0xd800), "U:Lone\xef\xbf\xbd"},
+        {"Past" + juce::String::charToString (0x110000), "U:Past\xef\xbf\xbd"},
+        {raw ("So\xc1\xbdnd"), "U:So}nd"},
+    };
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& [name, id] : cases)
+    {
+        SCOPED_TRACE (id);
+        const auto made = processor.makePresetFavouriteId (name, false);
+        EXPECT_EQ (std::string (made.toRawUTF8()), id);
+        EXPECT_TRUE (isStrictUtf8WithoutNul (made.toRawUTF8(), std::strlen (made.toRawUTF8())));
+    }
+}
+
+// A preset's name from outside (the file's name where the file has none, a reference in the file)
+// holds U+FFFD for a character that is no Unicode scalar value. Starred beside names beyond ASCII,
+// it leaves the file UTF-8, so a new instance reads every star, and the state saved holds it.
+TEST_F (Favourites, ANameTakenInLeavesTheFileUtf8)
+{
+    const struct
+    {
+        const char* what;
+        std::string fileName, text, name;
+    } cases[]{
+        {"a file name that decodes beyond U+10FFFF, and no name in the file", "Odd\xf5\x80\x80\x80.tkpreset",
+         "<SolvaneOrvinXPreset category=\"Pads\"/>", "Odd\xef\xbf\xbd"},
+        {"a reference to a surrogate", "Lone.tkpreset", "<SolvaneOrvinXPreset name=\"Lone&#xD800;\"/>", "Lone\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SetUp();
+        writeFavourites (utf8 (cafe + "\r\n" + gloeckchen));
+        const auto file = presetFolder().getChildFile (utf8 (c.fileName));
+        ASSERT_TRUE (file.replaceWithText (c.text));
+
+        SolvaneOrvinXAudioProcessor processor;
+        ASSERT_TRUE (processor.loadUserPresetFromFile (file));
+        EXPECT_EQ (std::string (processor.getCurrentPresetName().toRawUTF8()), c.name);
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+
+        juce::MemoryBlock written;
+        ASSERT_TRUE (favouritesFile().loadFileAsData (written));
+        EXPECT_EQ (written.toString().toStdString(), cafe + "\r\n" + gloeckchen + "\r\nU:" + c.name);
+        EXPECT_TRUE (isStrictUtf8WithoutNul (written));
+
+        SolvaneOrvinXAudioProcessor restarted;
+        EXPECT_TRUE (restarted.isPresetFavourite (utf8 (cafe).substring (2), false));
+        EXPECT_TRUE (restarted.isPresetFavourite (utf8 (gloeckchen).substring (2), false));
+        EXPECT_TRUE (restarted.isPresetFavourite (utf8 (c.name), false));
+
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        restarted.setStateInformation (state.getData(), (int)state.getSize());
+        EXPECT_EQ (restarted.getCurrentPresetName(), utf8 (c.name));
+    }
 }
 
 namespace
