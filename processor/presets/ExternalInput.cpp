@@ -736,7 +736,7 @@ juce::String cutExternalName (const juce::String& name)
     return asUnicodeScalarValues (name).substring (0, maximumExternalNameCharacters);
 }
 
-std::optional<juce::String> readBoundedTextFile (const juce::File& file)
+std::optional<juce::MemoryBlock> readBoundedFile (const juce::File& file)
 {
     std::error_code error;
     const std::filesystem::path path (file.getFullPathName().toStdString());
@@ -755,8 +755,15 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
     juce::MemoryBlock bytes;
     if (stream.readIntoMemoryBlock (bytes, maximumExternalInputBytes + 1) > static_cast<size_t> (maximumExternalInputBytes))
         return std::nullopt;
+    return bytes;
+}
 
-    return textOfFileBytes (bytes.getData(), bytes.getSize());
+std::optional<juce::String> readBoundedTextFile (const juce::File& file)
+{
+    const auto bytes = readBoundedFile (file);
+    if (!bytes.has_value())
+        return std::nullopt;
+    return textOfFileBytes (bytes->getData(), bytes->getSize());
 }
 
 bool isMissingFile (const juce::File& file)

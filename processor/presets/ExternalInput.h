@@ -31,7 +31,8 @@
 //    they are taken in, so everything the plug-in writes reads back within these bounds;
 //  - every name taken in, and every favourite id, holds only Unicode scalar values in their
 //    shortest UTF-8 form, so the files and states the plug-in writes are UTF-8 and every
-//    character reference in them names a character.
+//    character reference in them names a character; a favourites file is decoded line by line,
+//    so a line that is not UTF-8 costs no other line.
 namespace solvane
 {
 // A preset tree, a state block or the favourites list is a few tens of kilobytes; anything far
@@ -63,8 +64,11 @@ juce::String asUnicodeScalarValues (const juce::String& text);
 // alone (asUnicodeScalarValues), at most maximumExternalNameCharacters of them.
 juce::String cutExternalName (const juce::String& name);
 
-// The text of a regular file of at most maximumExternalInputBytes, read without following
+// The bytes of a regular file of at most maximumExternalInputBytes, read without following
 // what it names; devices, pipes, folders, missing and oversized files give nothing.
+std::optional<juce::MemoryBlock> readBoundedFile (const juce::File& file);
+
+// The text of a file that readBoundedFile reads, as textOfFileBytes decodes it.
 std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 
 // Whether nothing is at the file's path: no file, or a link whose target is missing. Where
