@@ -6,6 +6,8 @@
 
 #include <cstring>
 #include <iostream>
+#include <string_view>
+#include <utility>
 
 namespace
 {
@@ -163,6 +165,20 @@ void writeFavourites (SolvaneOrvinXAudioProcessor& processor, const juce::File& 
     // the id of the characters it decodes to.
     const char overlong[] = "U:So\xc1\xbdnd\r\nF:Alpha";
     folder.getChildFile ("regression-overlong-utf8.txt").replaceWithData (overlong, sizeof (overlong) - 1);
+    // Regression: a NUL lost the ids after it; one line that is not UTF-8 (cut inside a character,
+    // Latin-1, or UTF-8's form of a surrogate or of a character beyond U+10FFFF) made every line
+    // read as Windows-1252; UTF-16 pairs read as two surrogates.
+    using namespace std::string_view_literals;
+    const std::pair<const char*, std::string_view> damagedLines[] = {
+        {"regression-nul-in-line.txt", "U:Caf\xc3\xa9\r\nF:Al\0junk\r\nU:Gl\xc3\xb6"
+                                       "ckchen"sv},
+        {"regression-cut-character.txt", "U:Caf\xc3\xa9\r\nF:\xe4\xb8\xad\r\nU:Cut\xe4\xb8"sv},
+        {"regression-latin1-line.txt", "U:Caf\xc3\xa9\r\nU:Na\xefve\r\nF:\xe4\xb8\xad"sv},
+        {"regression-utf8-no-scalar-value.txt", "U:Caf\xc3\xa9\r\nU:Bad\xed\xa0\x80\r\nF:Far\xf5\x80\x80\x80"sv},
+        {"regression-utf16-pair.txt", "\xff\xfeU\0:\0C\0a\0f\0\xe9\0\r\0\n\0F\0:\0\x34\xd8\x1e\xdd\r\0\n\0U\0:\0\x00\xd8"sv},
+    };
+    for (const auto& [name, bytes] : damagedLines)
+        folder.getChildFile (name).replaceWithData (bytes.data(), bytes.size());
 }
 
 void writeMidi (const juce::File& folder)

@@ -847,12 +847,34 @@ AttributeReading attributeReading (const AttributeAsWritten& attribute)
     return attribute.valueHoldsDot ? AttributeReading::decodedBlock : AttributeReading::text;
 }
 
-juce::String cutExternalName (const juce::String& name)
+juce::String asUnicodeScalarValues (const juce::String& text)
 {
-    return name.substring (0, maximumExternalNameCharacters);
+    const auto* const bytes = text.toRawUTF8();
+    const auto size = std::strlen (bytes);
+    if (isStrictUtf8 (bytes, size))
+        return text;
+
+    // Read as JUCE reads it, which makes a character of any bytes.
+    constexpr juce_wchar replacement = 0xfffd;
+    std::vector<juce_wchar> characters;
+    characters.reserve (size + 1);
+    for (juce::CharPointer_UTF8 p (bytes); p.getAddress() < bytes + size;)
+    {
+        const auto c = static_cast<juce::uint32> (p.getAndAdvance());
+        if (c == 0)
+            continue;
+        characters.push_back (c > maximumCharacter || (c >= 0xd800 && c <= 0xdfff) ? replacement : static_cast<juce_wchar> (c));
+    }
+    characters.push_back (0);
+    return juce::String (juce::CharPointer_UTF32 (characters.data()));
 }
 
-std::optional<juce::String> readBoundedTextFile (const juce::File& file)
+juce::String cutExternalName (const juce::String& name)
+{
+    return asUnicodeScalarValues (name).substring (0, maximumExternalNameCharacters);
+}
+
+std::optional<juce::MemoryBlock> readBoundedFile (const juce::File& file)
 {
     std::error_code error;
     const std::filesystem::path path (file.getFullPathName().toStdString());
@@ -871,8 +893,15 @@ std::optional<juce::String> readBoundedTextFile (const juce::File& file)
     juce::MemoryBlock bytes;
     if (stream.readIntoMemoryBlock (bytes, maximumExternalInputBytes + 1) > static_cast<size_t> (maximumExternalInputBytes))
         return std::nullopt;
+    return bytes;
+}
 
-    return textOfFileBytes (bytes.getData(), bytes.getSize());
+std::optional<juce::String> readBoundedTextFile (const juce::File& file)
+{
+    const auto bytes = readBoundedFile (file);
+    if (!bytes.has_value())
+        return std::nullopt;
+    return textOfFileBytes (bytes->getData(), bytes->getSize());
 }
 
 bool isMissingFile (const juce::File& file)

@@ -28,7 +28,11 @@
 //    names that the preset record doesn't read never reach the pool (parseExternalXmlRoot), so
 //    the scan of the preset folder costs the same whatever other instances hold;
 //  - a preset's name and category from outside are cut to maximumExternalNameCharacters when
-//    they are taken in, so everything the plug-in writes reads back within these bounds.
+//    they are taken in, so everything the plug-in writes reads back within these bounds;
+//  - every name taken in, and every favourite id, holds only Unicode scalar values in their
+//    shortest UTF-8 form, so the files and states the plug-in writes are UTF-8 and every
+//    character reference in them names a character; a favourites file is decoded line by line,
+//    so a line that is not UTF-8 costs no other line.
 namespace solvane
 {
 // A preset tree, a state block or the favourites list is a few tens of kilobytes; anything far
@@ -50,12 +54,21 @@ constexpr size_t maximumExternalXmlNames = 4096;
 constexpr int maximumExternalNameCharacters = 1024;
 static_assert (4 * static_cast<size_t> (maximumExternalNameCharacters) <= maximumExternalXmlValueBytes / 2);
 
-// A preset name or category from outside as the plug-in takes it in: at most
-// maximumExternalNameCharacters characters.
+// The text with each character that is no Unicode scalar value (a surrogate, or one beyond
+// U+10FFFF, which JUCE's decoder makes of bytes that are not UTF-8 and its XML parser of a
+// reference) replaced by U+FFFD, and every character in its shortest UTF-8 form; a character 0
+// is left out, as no string holds it. Text that is UTF-8 already comes back as it is.
+juce::String asUnicodeScalarValues (const juce::String& text);
+
+// A preset name or category from outside as the plug-in takes it in: Unicode scalar values
+// alone (asUnicodeScalarValues), at most maximumExternalNameCharacters of them.
 juce::String cutExternalName (const juce::String& name);
 
-// The text of a regular file of at most maximumExternalInputBytes, read without following
+// The bytes of a regular file of at most maximumExternalInputBytes, read without following
 // what it names; devices, pipes, folders, missing and oversized files give nothing.
+std::optional<juce::MemoryBlock> readBoundedFile (const juce::File& file);
+
+// The text of a file that readBoundedFile reads, as textOfFileBytes decodes it.
 std::optional<juce::String> readBoundedTextFile (const juce::File& file);
 
 // Whether nothing is at the file's path: no file, or a link whose target is missing. Where

@@ -57,7 +57,7 @@ std::optional<SolvaneOrvinXAudioProcessor::PresetData> SolvaneOrvinXAudioProcess
 
     auto preset = presetFromValueTree (tree);
     if (! tree.hasProperty ("name") || preset.name.trim().isEmpty())
-        preset.name = file.getFileNameWithoutExtension();
+        preset.name = solvane::cutExternalName (file.getFileNameWithoutExtension());
     if (! tree.hasProperty ("category") || preset.category.trim().isEmpty())
         preset.category = "User";
     return preset;

@@ -3,6 +3,7 @@
 #include "FileModes.h"
 #include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
+#include "StrictUtf8.h"
 #include "UnwritableFolder.h"
 
 #include <algorithm>
@@ -13,6 +14,8 @@
 #include <utility>
 #include <vector>
 
+using namespace std::literals;
+using testsupport::isStrictUtf8WithoutNul;
 using testsupport::linkTextOf;
 using testsupport::makeLink;
 using testsupport::UnwritableFolder;
@@ -203,6 +206,151 @@ TEST_F (Favourites, OverlongUtf8IsReadAndWrittenAsItsCharacters)
     EXPECT_EQ (fileBytes(), stored + "\r\nF:" + processor.getCurrentPresetName());
     EXPECT_FALSE (processor.toggleCurrentPresetFavourite());
     EXPECT_EQ (fileBytes(), stored);
+}
+
+namespace
+{
+const std::string cafe ("U:Caf\xc3\xa9");
+const std::string gloeckchen ("U:Gl\xc3\xb6"
+                              "ckchen");
+const std::string middle ("F:\xe4\xb8\xad");
+
+// A file of UTF-16 units after their byte-order mark.
+std::string utf16File (std::u16string_view units, bool bigEndian)
+{
+    std::string bytes (bigEndian ? "\xfe\xff" : "\xff\xfe");
+    for (const auto unit : units)
+    {
+        const auto high = static_cast<char> (unit >> 8), low = static_cast<char> (unit & 0xff);
+        bytes.append ({bigEndian ? high : low, bigEndian ? low : high});
+    }
+    return bytes;
+}
+
+juce::String utf8 (const std::string& bytes)
+{
+    return juce::String::fromUTF8 (bytes.data(), (int)bytes.size());
+}
+} // namespace
+
+// A line that is damaged (a NUL in it, a byte that is not UTF-8, a surrogate, a UTF-16 unit
+// without its pair) costs that line at most: every other line reads as itself, and a toggle
+// writes back every id read, in its order, as UTF-8 that any reader takes.
+TEST_F (Favourites, ADamagedLineCostsNoOtherLine)
+{
+    const struct
+    {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> ids; // as read, in UTF-8
+    } cases[]{
+        {"a NUL inside a line",
+         cafe + "\r\nF:Al" + "\0junk"s + "\r\n" + gloeckchen + "\n" + middle,
+         {cafe, "F:Al", gloeckchen, middle}},
+        {"a last line cut inside a character",
+         cafe + "\r\n" + gloeckchen + "\r\n" + middle + "\r\nU:Cut\xe4\xb8",
+         {cafe, gloeckchen, middle, "U:Cut\xc3\xa4\xc2\xb8"}},
+        {"one Latin-1 line among UTF-8 ones",
+         cafe + "\r\nU:Na\xefve\r\n" + gloeckchen + "\r\n" + middle,
+         {cafe, "U:Na\xc3\xafve", gloeckchen, middle}},
+        {"a Latin-1 line after a UTF-8 mark", "\xef\xbb\xbfU:Na\xefve\r\n" + cafe, {"U:Na\xc3\xafve", cafe}},
+        // JUCE's decoder would make a surrogate of the first and one beyond U+10FFFF of the second.
+        {"lines of UTF-8's forms for no Unicode scalar value",
+         cafe + "\r\nU:Bad\xed\xa0\x80\r\nF:Far\xf5\x80\x80\x80\r\n" + gloeckchen,
+         {cafe, "U:Bad\xc3\xad\xc2\xa0\xe2\x82\xac", "F:Far\xc3\xb5\xe2\x82\xac\xe2\x82\xac\xe2\x82\xac", gloeckchen}},
+        {"UTF-16 with a character beyond the BMP",
+         utf16File (u"U:Caf\u00e9\r\nF:\U0001d11e\r\nU:Gl\u00f6ckchen", false),
+         {cafe, "F:\xf0\x9d\x84\x9e", gloeckchen}},
+        {"UTF-16 with an unpaired surrogate and a NUL",
+         utf16File (u"U:Lone\xd800\r\nF:Cut\0rest\r\nU:Gl\u00f6ckchen"sv, true),
+         {"U:Lone\xef\xbf\xbd", "F:Cut", gloeckchen}},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        ASSERT_TRUE (favouritesFile().replaceWithData (c.bytes.data(), c.bytes.size()));
+        SolvaneOrvinXAudioProcessor processor;
+        for (const auto& id : c.ids)
+            EXPECT_TRUE (processor.isPresetFavourite (utf8 (id).substring (2), id[0] == 'F')) << id;
+
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+        std::string written;
+        for (const auto& id : c.ids)
+            written += id + "\r\n";
+        written += ("F:" + processor.getCurrentPresetName()).toStdString();
+        juce::MemoryBlock file;
+        ASSERT_TRUE (favouritesFile().loadFileAsData (file));
+        EXPECT_EQ (file.toString().toStdString(), written);
+        EXPECT_TRUE (isStrictUtf8WithoutNul (file));
+    }
+}
+
+// The id of a name holding a character that is no Unicode scalar value (which JUCE's decoder
+// makes of bytes that are not UTF-8) holds U+FFFD in its place, and each character in its
+// shortest form: the file stays UTF-8 whatever name is starred.
+TEST_F (Favourites, IdsAreStrictUtf8WhateverTheNameHolds)
+{
+    const auto raw = [] (const char* bytes) { return juce::String::fromUTF8 (bytes, (int)std::strlen (bytes)); };
+    const std::pair<juce::String, std::string> cases[] = {
+        {raw ("Caf\xc3\xa9"), "U:Caf\xc3\xa9"},
+        {raw ("Far\xf5\x80\x80\x80"), "U:Far\xef\xbf\xbd"},
+        {raw ("Wide\xf8\x88\x80\x80\x80"), "U:Wide\xef\xbf\xbd"},
+        {"Lone" + juce::String::charToString (0xd800), "U:Lone\xef\xbf\xbd"},
+        {"Past" + juce::String::charToString (0x110000), "U:Past\xef\xbf\xbd"},
+        {raw ("So\xc1\xbdnd"), "U:So}nd"},
+    };
+    SolvaneOrvinXAudioProcessor processor;
+    for (const auto& [name, id] : cases)
+    {
+        SCOPED_TRACE (id);
+        const auto made = processor.makePresetFavouriteId (name, false);
+        EXPECT_EQ (std::string (made.toRawUTF8()), id);
+        EXPECT_TRUE (isStrictUtf8WithoutNul (made.toRawUTF8(), std::strlen (made.toRawUTF8())));
+    }
+}
+
+// A preset's name from outside (the file's name where the file has none, a reference in the file)
+// holds U+FFFD for a character that is no Unicode scalar value. Starred beside names beyond ASCII,
+// it leaves the file UTF-8, so a new instance reads every star, and the state saved holds it.
+TEST_F (Favourites, ANameTakenInLeavesTheFileUtf8)
+{
+    const struct
+    {
+        const char* what;
+        std::string fileName, text, name;
+    } cases[]{
+        {"a file name that decodes beyond U+10FFFF, and no name in the file", "Odd\xf5\x80\x80\x80.tkpreset",
+         "<SolvaneOrvinXPreset category=\"Pads\"/>", "Odd\xef\xbf\xbd"},
+        {"a reference to a surrogate", "Lone.tkpreset", "<SolvaneOrvinXPreset name=\"Lone&#xD800;\"/>", "Lone\xef\xbf\xbd"},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        SetUp();
+        writeFavourites (utf8 (cafe + "\r\n" + gloeckchen));
+        const auto file = presetFolder().getChildFile (utf8 (c.fileName));
+        ASSERT_TRUE (file.replaceWithText (c.text));
+
+        SolvaneOrvinXAudioProcessor processor;
+        ASSERT_TRUE (processor.loadUserPresetFromFile (file));
+        EXPECT_EQ (std::string (processor.getCurrentPresetName().toRawUTF8()), c.name);
+        EXPECT_TRUE (processor.toggleCurrentPresetFavourite());
+
+        juce::MemoryBlock written;
+        ASSERT_TRUE (favouritesFile().loadFileAsData (written));
+        EXPECT_EQ (written.toString().toStdString(), cafe + "\r\n" + gloeckchen + "\r\nU:" + c.name);
+        EXPECT_TRUE (isStrictUtf8WithoutNul (written));
+
+        SolvaneOrvinXAudioProcessor restarted;
+        EXPECT_TRUE (restarted.isPresetFavourite (utf8 (cafe).substring (2), false));
+        EXPECT_TRUE (restarted.isPresetFavourite (utf8 (gloeckchen).substring (2), false));
+        EXPECT_TRUE (restarted.isPresetFavourite (utf8 (c.name), false));
+
+        juce::MemoryBlock state;
+        processor.getStateInformation (state);
+        restarted.setStateInformation (state.getData(), (int)state.getSize());
+        EXPECT_EQ (restarted.getCurrentPresetName(), utf8 (c.name));
+    }
 }
 
 namespace
