@@ -16,6 +16,19 @@ constexpr int softClipIndex = 108;
 // chain's limiter within 1.2; the output level adds at most +3 dB on top.
 constexpr float designPeakBound = 1.2228615f * 1.4125376f + 1.0e-4f;
 
+// Restores what the first instance saved into the second, which takes the same parameters, and
+// gives the plug-in's element of the state the second saves then.
+std::unique_ptr<juce::XmlElement> restoredAndSavedAgain (juce::AudioPluginInstance& first, juce::AudioPluginInstance& second,
+                                                         const juce::MemoryBlock& saved)
+{
+    second.setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
+    for (int i = 0; i < ownParameterCount; ++i)
+        EXPECT_EQ (second.getParameters()[i]->getValue(), first.getParameters()[i]->getValue()) << i;
+    juce::MemoryBlock savedAgain;
+    second.getStateInformation (savedAgain);
+    return hosttest::pluginStateXml (savedAgain);
+}
+
 struct RenderCheck
 {
     bool finite = true;
@@ -409,13 +422,7 @@ TEST (HostStateRobustness, AStateHoldingWhatThePluginDoesNotKnowSavesAStateThatR
     EXPECT_EQ (savedXml->getStringAttribute ("keep"), "1");
     EXPECT_FALSE (savedXml->hasAttribute ("long"));
 
-    second->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
-    for (int i = 0; i < ownParameterCount; ++i)
-        EXPECT_EQ (second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue()) << i;
-
-    juce::MemoryBlock savedAgain;
-    second->getStateInformation (savedAgain);
-    const auto savedAgainXml = hosttest::pluginStateXml (savedAgain);
+    const auto savedAgainXml = restoredAndSavedAgain (*first, *second, saved);
     ASSERT_NE (savedAgainXml, nullptr);
     EXPECT_EQ (savedAgainXml->getStringAttribute ("currentPresetName"), "From A Newer Version");
 }
@@ -443,12 +450,7 @@ TEST (HostStateRobustness, AStateSavedInAUtf8LocaleRestoresWholeInTheCLocale)
     }
 
     const testsupport::ScopedCharacterLocale c ("C");
-    second->setStateInformation (saved.getData(), static_cast<int> (saved.getSize()));
-    for (int i = 0; i < ownParameterCount; ++i)
-        EXPECT_EQ (second->getParameters()[i]->getValue(), first->getParameters()[i]->getValue()) << i;
-    juce::MemoryBlock savedAgain;
-    second->getStateInformation (savedAgain);
-    const auto savedAgainXml = hosttest::pluginStateXml (savedAgain);
+    const auto savedAgainXml = restoredAndSavedAgain (*first, *second, saved);
     ASSERT_NE (savedAgainXml, nullptr);
     EXPECT_EQ (savedAgainXml->getStringAttribute ("currentPresetName"), "From A Newer Version");
     EXPECT_EQ (savedAgainXml->getStringAttribute ("keep"), "1");
