@@ -13,6 +13,7 @@
 //     and as the preset record read from that element's whole tree: the reader of the root's
 //     attributes alone, which leaves the rest out of the text, reads what the record reads.
 #include "FuzzSupport.h"
+#include "XmlValueTree.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -94,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t siz
         require (namesAfter.size() - namesBefore.size() <= 1, "an opened file adds at most one entry");
 
         const auto opened = Snapshot::take (processor, view);
-        processor.applyPresetData (processor.presetFromValueTree (juce::ValueTree::fromXml (*whole)));
+        processor.applyPresetData (processor.presetFromValueTree (testsupport::valueTreeOf (*whole)));
         require (Snapshot::take (processor, view).values == opened.values, "the file opens as its whole tree reads");
         require (processor.saveCurrentPresetToFile (roundTripFile, processor.getCurrentPresetName(),
                                                     processor.getCurrentPresetCategory()),

@@ -4,6 +4,7 @@
 #include "PresetTestSupport.h"
 #include "WrittenXml.h"
 #include "XmlDepth.h"
+#include "XmlValueTree.h"
 
 #include <sys/stat.h>
 
@@ -400,7 +401,7 @@ TEST (ExternalXmlRootReader, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
             continue;
 
         EXPECT_EQ (root->getNumChildElements(), 0);
-        auto expected = juce::ValueTree::fromXml (*whole);
+        auto expected = testsupport::valueTreeOf (*whole);
         expected.removeAllChildren (nullptr);
         for (int i = expected.getNumProperties(); --i >= 0;)
             if (const auto name = expected.getPropertyName (i); !read.contains (name.toString().toStdString()))
