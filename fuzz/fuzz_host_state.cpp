@@ -37,7 +37,7 @@ bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
 {
     auto& baseline = Baseline::get();
     auto& processor = *baseline.processor;

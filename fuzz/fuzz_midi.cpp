@@ -97,7 +97,7 @@ void requireSound (const juce::AudioBuffer<float>& buffer, bool bounded)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
 {
     auto& baseline = Baseline::get();
     baseline.reset();
