@@ -352,19 +352,17 @@ juce::Font SolvaneComboLookAndFeel::getPopupMenuFont()
     return juce::Font (popupFontHeight);
 }
 
-namespace
-{
-SolvaneButtonLookAndFeel buttonLookAndFeelInstance;
-SolvaneComboLookAndFeel comboLookAndFeelInstance;
-} // namespace
-
+// Made on first use: a look-and-feel reads JUCE's colours as it is made, and a static made before
+// JUCE's own would read them unset.
 SolvaneButtonLookAndFeel& solvaneButtonLookAndFeel()
 {
-    return buttonLookAndFeelInstance;
+    static SolvaneButtonLookAndFeel instance;
+    return instance;
 }
 
 SolvaneComboLookAndFeel& solvaneComboLookAndFeel()
 {
-    return comboLookAndFeelInstance;
+    static SolvaneComboLookAndFeel instance;
+    return instance;
 }
 } // namespace solvane

@@ -315,6 +315,10 @@ std::uint64_t SolvaneOrvinXAudioProcessorEditor::pageBackdropKey() const noexcep
 
 void SolvaneOrvinXAudioProcessorEditor::paint (juce::Graphics& g)
 {
+    // A window of no area shows nothing, and its transforms would shrink every stroke to a point.
+    if (getWidth() <= 0 || getHeight() <= 0)
+        return;
+
     const auto onMain = activePage == Page::main;
     const solvane::BackdropLayout layout{getLocalBounds(), getGuiTransform(), getMainGuiTransform(), onMain,
                                          subtitleLabel.getBottom()};

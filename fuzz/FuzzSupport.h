@@ -16,12 +16,15 @@
 #include <memory>
 #include <vector>
 
-// The entry points that libFuzzer's driver calls.
+// The entry points that libFuzzer's driver calls (FuzzInitialise.cpp).
 extern "C" int LLVMFuzzerInitialize (int* argc, char*** argv);
 extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size);
 
 namespace fuzzsupport
 {
+// Each target's run of one input, as libFuzzer's LLVMFuzzerTestOneInput.
+int testOneInput (const std::uint8_t* data, std::size_t size);
+
 // A broken invariant ends the run the way a crash does, so libFuzzer keeps the input.
 [[noreturn]] inline void fail (const char* what)
 {

@@ -86,7 +86,7 @@ void requireFileMatchesMemory (SolvaneOrvinXAudioProcessor& processor, const juc
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
 {
     auto& baseline = Baseline::get();
     auto& processor = *baseline.processor;

@@ -39,7 +39,7 @@ bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
 {
     const auto* const locale = testsupport::characterLocales[size > 0 ? data[size - 1] & 1 : 0];
     const auto* const otherLocale = testsupport::characterLocales[locale == testsupport::characterLocales[0] ? 1 : 0];

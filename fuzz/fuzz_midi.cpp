@@ -58,6 +58,15 @@ void addByteStream (juce::MidiBuffer& midi, const std::vector<std::uint8_t>& str
     const auto total = static_cast<int> (stream.size());
     while (position < total)
     {
+        // An end of SysEx outside one is a message of its own; JUCE's reader asserts on it, and
+        // makes it that one byte without its check.
+        if (stream[static_cast<std::size_t> (position)] == 0xf7)
+        {
+            midi.addEvent (stream.data() + position, 1, offset);
+            ++position;
+            continue;
+        }
+
         int used = 0;
         const juce::MidiMessage message (stream.data() + position, total - position, used, runningStatus, 0.0, false);
         if (message.getRawDataSize() > 0 && used > 0)
@@ -88,7 +97,7 @@ void requireSound (const juce::AudioBuffer<float>& buffer, bool bounded)
 }
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
 {
     auto& baseline = Baseline::get();
     baseline.reset();

@@ -52,7 +52,7 @@ constexpr int scanEvery = 16;
 constexpr int userListLimit = 256;
 } // namespace
 
-extern "C" int LLVMFuzzerTestOneInput (const std::uint8_t* data, std::size_t size)
+int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
 {
     static const auto validNames = writeValidPresets();
     static const auto fuzzedFile = presetFolder().getChildFile ("Fuzzed.tkpreset");

@@ -35,11 +35,12 @@ configure_and_build() {
 
 # The checked build: clang with AddressSanitizer and UndefinedBehaviorSanitizer, and coverage
 # for libFuzzer, so one build serves the sanitizer suite (scripts/test) and the fuzz targets
-# (scripts/fuzz). Both configure it alike, so neither undoes the other's build.
+# (scripts/fuzz). Both configure it alike, so neither undoes the other's build. It compiles in
+# JUCE's debug mode with its assertions logged, so a test or an input that reaches one fails.
 checked_dir="${SOLVANE_CHECKED_BUILD_DIR:-${build_dir}-asan}"
 configure_checked() {
     CC=clang-14 CXX=clang++-14 configure "$checked_dir" -DSOLVANE_SANITIZER=address \
-        -DSOLVANE_BUILD_FUZZERS=ON -DSOLVANE_BUILD_BENCHMARKS=OFF
+        -DSOLVANE_BUILD_FUZZERS=ON -DSOLVANE_BUILD_BENCHMARKS=OFF -DSOLVANE_JUCE_ASSERTIONS=ON
 }
 
 # The compiler's warnings about the project's own files in a build's output, one line each; those

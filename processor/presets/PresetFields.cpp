@@ -10,7 +10,7 @@ namespace
 {
 using Group = PresetFieldGroup;
 
-PresetFieldDescriptor makeField (const char* id, const char* treeKey, Group group)
+PresetFieldDescriptor makeField (const juce::String& id, const juce::Identifier& treeKey, Group group)
 {
     PresetFieldDescriptor field;
     field.parameterID = id;
@@ -53,9 +53,7 @@ struct TableBuilder
                                     PresetFieldMember<T> PresetFieldDescriptor::*memberOfField)
     {
         const auto id = makeMatrixParameterID (slot + 1, property);
-        auto& field = fields.emplace_back (makeField ("", "", Group::matrix));
-        field.parameterID = id;
-        field.treeKey = id;
+        auto& field = fields.emplace_back (makeField (id, id, Group::matrix));
         field.kind = kind;
         field.matrixSlot = slot;
         (field.*memberOfField).slots = member;

@@ -74,10 +74,11 @@ int occurrencesOf (const juce::String& text, const std::string& part)
     return count;
 }
 
-// A juce::String of the bytes as they are, valid UTF-8 or not.
+// A juce::String of the bytes as they are, valid UTF-8 or not, made as the state restore makes
+// one (String::fromUTF8 asserts on bytes that are not UTF-8).
 juce::String rawBytes (const std::string& bytes)
 {
-    return juce::String::fromUTF8 (bytes.data(), (int)bytes.size());
+    return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
 }
 
 // Different attribute names, one after another in descending order, where each new one costs
