@@ -50,6 +50,7 @@ SolvaneOrvinXAudioProcessor::SolvaneOrvinXAudioProcessor()
     : juce::AudioProcessor (BusesProperties().withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
       apvts (*this, nullptr, "SolvaneOrvinXParameters", createParameterLayout())
 {
+    messageThreadWhileMade.release();
     initialiseTargetCaches();
     initialiseFactoryPresets();
     loadPresetFavouritesFromDisk();

@@ -170,6 +170,26 @@ private:
     void reloadUserPresetsFromDisk();
     std::optional<PresetData> readUserPresetFile (const juce::File& file) const;
 
+    // JUCE's parameter state starts its timer as it is made, before its parameters are joined to
+    // its tree: made on a host's thread while JUCE's message thread runs (a Linux host, before it
+    // shows a view), the timer would walk the parameters as they are added and write to ones that
+    // have no tree yet. The message thread waits while the parameter state is made, as JUCE's own
+    // wrapper holds it while it destroys a plug-in from a host's thread.
+    class MessageThreadHold
+    {
+    public:
+        MessageThreadHold()
+        {
+            if (auto* messages = juce::MessageManager::getInstanceWithoutCreating();
+                messages != nullptr && ! messages->currentThreadHasLockedMessageManager())
+                lock.emplace();
+        }
+        void release() { lock.reset(); }
+
+    private:
+        std::optional<juce::MessageManagerLock> lock;
+    };
+    MessageThreadHold messageThreadWhileMade;
     juce::AudioProcessorValueTreeState apvts;
     std::vector<PresetData> factoryPresets;
     std::vector<PresetData> userPresets;

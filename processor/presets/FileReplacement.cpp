@@ -48,7 +48,10 @@ std::optional<juce::File> fileAtEndOfLinks (const juce::File& file)
     const auto type = fs::status (resolved, error).type();
     if (type != fs::file_type::regular && type != fs::file_type::not_found)
         return std::nullopt;
-    return juce::File (juce::String::fromUTF8 (resolved.c_str(), (int)resolved.native().size()));
+    // The path's bytes as they are: a link may name one that is no UTF-8, on which fromUTF8 asserts.
+    const auto& bytes = resolved.native();
+    return juce::File (
+        juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size())));
 }
 
 #if !JUCE_WINDOWS

@@ -752,9 +752,10 @@ TEST (CrossThreadHostEditorProbe, ProbingAndOpeningTheEditorLeaveARestoredSessio
 }
 
 // A host loads a session, a snapshot or an undo step through the state while the editor stays
-// open, from a thread of its own. Once the message thread has run a few ticks of the editor's
-// timer, the editor shows the sound as an editor opened afresh on that state does; the host
-// was told of no edit, and the state reads back as it was set.
+// open. Once a view is attached, VST3 has the host set the state on the thread that shows the view
+// (JUCE's wrapper asserts on any other), between its run loop's turns. Once the run loop has run a
+// few ticks of the editor's timer, the editor shows the sound as an editor opened afresh on that
+// state does; the host was told of no edit, and the state reads back as it was set.
 TEST (CrossThreadHostEditorProbe, AStateRestoredWhileTheEditorIsOpenShowsAsInAnEditorOpenedAfterIt)
 {
     PluginModule module;
@@ -783,16 +784,7 @@ TEST (CrossThreadHostEditorProbe, AStateRestoredWhileTheEditorIsOpenShowsAsInAnE
         const auto before = editor->settledPixels (pageArea);
 
         // The restore arrives while the Presets page shows; the Main page is looked at after.
-        std::atomic<bool> restored{false};
-        std::thread hostThread (
-            [&instance, &session = session, &restored]
-            {
-                instance.restoreState (session);
-                restored = true;
-            });
-        while (!restored)
-            editor->run (std::chrono::milliseconds (5));
-        hostThread.join();
+        instance.restoreState (session);
         editor->run (std::chrono::milliseconds (300));
         ShownSound shown;
         shown.presetsPage = editor->settledPixels (pageArea);

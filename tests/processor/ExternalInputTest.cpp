@@ -2,6 +2,7 @@
 #include "OutsideInputForms.h"
 #include "PresetLibraryFixture.h"
 #include "PresetTestSupport.h"
+#include "RawBytes.h"
 #include "ScopedLocale.h"
 #include "WrittenXml.h"
 #include "XmlDepth.h"
@@ -18,6 +19,7 @@
 #include <vector>
 
 using namespace presettest;
+using testsupport::rawBytes;
 
 namespace
 {
@@ -72,13 +74,6 @@ int occurrencesOf (const juce::String& text, const std::string& part)
     for (auto at = bytes.find (part); at != std::string::npos; at = bytes.find (part, at + part.size()))
         ++count;
     return count;
-}
-
-// A juce::String of the bytes as they are, valid UTF-8 or not, made as the state restore makes
-// one (String::fromUTF8 asserts on bytes that are not UTF-8).
-juce::String rawBytes (const std::string& bytes)
-{
-    return juce::String (juce::CharPointer_UTF8 (bytes.data()), juce::CharPointer_UTF8 (bytes.data() + bytes.size()));
 }
 
 // Different attribute names, one after another in descending order, where each new one costs
@@ -419,10 +414,10 @@ TEST (ExternalXml, LeavesOutWhatJucesElementRefusesAndReadsTheRestAsJuceDoes)
         {"text, CDATA and references in text", "<a>t<b>&amp;<![CDATA[x]]></b>u &#65;<c/></a>", "<a><b/><c/></a>"},
         {"names beyond ASCII", "<a><Z\xc3\xa9 \xc3\xa9t\xc3\xa9=\"1\"/></a>", "<a><Z\xc3\xa9 \xc3\xa9t\xc3\xa9=\"1\"/></a>",
          true},
-        {"a block and a text under one written name", "<a base64:x=\"0.\" base64:x=\"nodot\"/>", "<a base64:x=\"0.\"/>"},
-        {"the text first", "<a base64:x=\"nodot\" base64:x=\"0.\"/>", "<a base64:x=\"nodot\"/>"},
-        {"a block and a text under one name in the tree", "<a base64:base64:x=\"0.\" base64:x=\"s\"/>",
-         "<a base64:base64:x=\"0.\"/>"},
+        {"a block and a text under one written name", "<a base64:x=\"1.AA\" base64:x=\"nodot\"/>", "<a base64:x=\"1.AA\"/>"},
+        {"the text first", "<a base64:x=\"nodot\" base64:x=\"1.AA\"/>", "<a base64:x=\"nodot\"/>"},
+        {"a block and a text under one name in the tree", "<a base64:base64:x=\"1.AA\" base64:x=\"s\"/>",
+         "<a base64:base64:x=\"1.AA\"/>"},
         {"a root of such a name", "<1a x=\"1\"/>", nullptr},
         {"such an attribute's value cut off by the end", "<a><b 1x=\"1", nullptr},
     };
@@ -983,7 +978,7 @@ TEST_F (WhatThePluginWrites, UnknownBase64TextsThatWouldNotReadBackAreLeftOut)
         }
 
         SCOPED_TRACE (juce::String ("a block and a text under one name on the ") + place);
-        const auto saved = placed (roundTrip.restoreHostileThenSave (textWith (" base64:x=\"0.\" base64:x=\"nodot\"")));
+        const auto saved = placed (roundTrip.restoreHostileThenSave (textWith (" base64:x=\"1.AA\" base64:x=\"nodot\"")));
         EXPECT_TRUE (saved.getProperty ("x").isBinaryData());
         EXPECT_FALSE (saved.hasProperty ("base64:x"));
     }

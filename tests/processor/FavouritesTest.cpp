@@ -3,6 +3,7 @@
 #include "FileModes.h"
 #include "FileSizeLimit.h"
 #include "PresetLibraryFixture.h"
+#include "RawBytes.h"
 #include "StrictUtf8.h"
 #include "UnwritableFolder.h"
 
@@ -229,7 +230,7 @@ std::string utf16File (std::u16string_view units, bool bigEndian)
 
 juce::String utf8 (const std::string& bytes)
 {
-    return juce::String::fromUTF8 (bytes.data(), (int)bytes.size());
+    return testsupport::rawBytes (bytes);
 }
 } // namespace
 
@@ -290,7 +291,7 @@ TEST_F (Favourites, ADamagedLineCostsNoOtherLine)
 // shortest form: the file stays UTF-8 whatever name is starred.
 TEST_F (Favourites, IdsAreStrictUtf8WhateverTheNameHolds)
 {
-    const auto raw = [] (const char* bytes) { return juce::String::fromUTF8 (bytes, (int)std::strlen (bytes)); };
+    const auto raw = [] (const char* bytes) { return testsupport::rawBytes (bytes, std::strlen (bytes)); };
     const std::pair<juce::String, std::string> cases[] = {
         {raw ("Caf\xc3\xa9"), "U:Caf\xc3\xa9"},
         {raw ("Far\xf5\x80\x80\x80"), "U:Far\xef\xbf\xbd"},
