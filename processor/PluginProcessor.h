@@ -171,17 +171,20 @@ private:
     std::optional<PresetData> readUserPresetFile (const juce::File& file) const;
 
     // JUCE's parameter state starts its timer as it is made, before its parameters are joined to
-    // its tree: made on a host's thread while JUCE's message thread runs (a Linux host, before it
-    // shows a view), the timer would walk the parameters as they are added and write to ones that
-    // have no tree yet. The message thread waits while the parameter state is made, as JUCE's own
-    // wrapper holds it while it destroys a plug-in from a host's thread.
+    // its tree. A plug-in format's wrapper may make the processor on a host's thread while JUCE's
+    // message thread runs (JUCE's Linux VST3 wrapper runs its own until a view is shown): the timer
+    // would walk the parameters as they are added and write to ones that have no tree yet. There,
+    // the message thread waits while the parameter state is made, as JUCE's wrapper holds it while
+    // it destroys a plug-in from a host's thread. Outside a wrapper (the tests, the benchmarks) the
+    // message thread may be waiting for the thread that makes the processor, and nothing is held.
     class MessageThreadHold
     {
     public:
-        MessageThreadHold()
+        explicit MessageThreadHold (const juce::AudioProcessor& processor)
         {
             if (auto* messages = juce::MessageManager::getInstanceWithoutCreating();
-                messages != nullptr && ! messages->currentThreadHasLockedMessageManager())
+                processor.wrapperType != juce::AudioProcessor::wrapperType_Undefined && messages != nullptr
+                && ! messages->currentThreadHasLockedMessageManager())
                 lock.emplace();
         }
         void release() { lock.reset(); }
@@ -189,7 +192,7 @@ private:
     private:
         std::optional<juce::MessageManagerLock> lock;
     };
-    MessageThreadHold messageThreadWhileMade;
+    MessageThreadHold messageThreadWhileMade { *this };
     juce::AudioProcessorValueTreeState apvts;
     std::vector<PresetData> factoryPresets;
     std::vector<PresetData> userPresets;

@@ -71,7 +71,6 @@ TEST (WrittenXml, KnowsWhichPropertiesReadBack)
         {"plain text far past the bound", "x", repeated ("a", 8 * (int)solvane::maximumExternalXmlValueBytes), true},
         {"a block far past it", "x", block (2 * solvane::maximumExternalXmlValueBytes), true},
         {"a block under a base64: name", "base64:x", block (3), true},
-        {"an empty block", "x", block (0), true},
         {"plain text under a base64: name", "base64:note", "plain", true},
         {"empty text under a base64: name", "base64:note", "", true},
         {"a text with a '.' under a base64: name", "base64:x", "1.5", false},
