@@ -194,7 +194,14 @@ public:
                     --depth;
                     break;
                 case Child::element:
-                    switch (readElementStart())
+                {
+                    const auto element = readElementStart();
+                    // The parser gives nothing for a text where a start tag breaks off (a character
+                    // no attribute holds, a name without '=', no name at all): left out, such a
+                    // tag would no longer stop it.
+                    if ((startsElementLeftOut || elementLeftOutDepth > 0) && element != Element::opens && !startTagClosed)
+                        refused = true;
+                    switch (element)
                     {
                         case Element::none:
                             --depth;
@@ -213,6 +220,7 @@ public:
                         leaveOutElementUpToHere();
                     startsElementLeftOut = false;
                     break;
+                }
             }
             if (depth < elementLeftOutDepth)
                 leaveOutElementUpToHere();
@@ -550,6 +558,7 @@ private:
     // An element's start tag, up to where the parser would read its children.
     Element readElementStart()
     {
+        startTagClosed = false;
         skipWhiteSpace();
         if (outOfData || *input != '<')
             return Element::none;
@@ -603,6 +612,7 @@ private:
             if (c == '/' && input[1] == '>')
             {
                 input += 2;
+                startTagClosed = true;
                 return Element::closed;
             }
             if (c == '>')
@@ -720,6 +730,7 @@ private:
     bool readRoot = false;
     // An element left out, from its start tag to the depth at which the parser leaves it.
     bool startsElementLeftOut = false;
+    bool startTagClosed = false; // the last start tag read ended with "/>"
     int elementLeftOutDepth = 0;
     Text elementLeftOut{nullptr};
     std::unordered_set<std::string_view, solvane::ExternalTextHash> names;

@@ -419,6 +419,10 @@ TEST (ExternalXml, LeavesOutWhatJucesElementRefusesAndReadsTheRestAsJuceDoes)
         {"a block and a text under one name in the tree", "<a base64:base64:x=\"1.AA\" base64:x=\"s\"/>",
          "<a base64:base64:x=\"1.AA\"/>"},
         {"a root of such a name", "<1a x=\"1\"/>", nullptr},
+        // JUCE's parser gives nothing where a start tag breaks off; the tag is not left out.
+        {"such an element whose start tag breaks off", "<a><1b #=\"v\"/>t<c/></a>", nullptr},
+        {"a start tag breaking off inside one", "<a><1b><c d/></1b></a>", nullptr},
+        {"a tag without a name inside one", "<a><1b><></1b></a>", nullptr},
         {"such an attribute's value cut off by the end", "<a><b 1x=\"1", nullptr},
     };
     for (const auto* locale : testsupport::characterLocales)
