@@ -35,7 +35,7 @@ bool isOwnStateBlock (SolvaneOrvinXAudioProcessor& processor, const std::uint8_t
     const auto string = juce::String::fromUTF8 (text, length);
     requireBoundedNesting (string);
     const auto xml = solvane::parseExternalXml (string);
-    return xml != nullptr && xml->hasTagName (processor.getValueTreeState().state.getType().toString());
+    return xml != nullptr && xml->getTagName() == processor.getValueTreeState().state.getType().toString();
 }
 } // namespace
 

@@ -67,9 +67,10 @@ int fuzzsupport::testOneInput (const std::uint8_t* data, std::size_t size)
     require (fuzzedFile.replaceWithData (data, size), "the fuzzed file is written");
     const auto text = solvane::textOfFileBytes (data, size);
     requireBoundedNesting (text);
-    const auto whole = size <= static_cast<std::size_t> (solvane::maximumExternalInputBytes) ? solvane::parseExternalXml (text)
-                                                                                             : nullptr;
-    const auto isPreset = whole != nullptr && (whole->hasTagName ("SolvaneOrvinXPreset") || whole->hasTagName ("SolvaneOrvinPreset"));
+    const auto whole =
+        size <= static_cast<std::size_t> (solvane::maximumExternalInputBytes) ? solvane::parseExternalXml (text) : nullptr;
+    const auto isPreset =
+        whole != nullptr && (whole->getTagName() == "SolvaneOrvinXPreset" || whole->getTagName() == "SolvaneOrvinPreset");
 
     const auto namesBefore = userPresetNames (processor);
     const auto accepted = processor.loadUserPresetFromFile (fuzzedFile);

@@ -390,7 +390,9 @@ void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int siz
     auto xml = readStateXml (data, sizeInBytes, ownNames);
     // Names of the block's own leave JUCE's pool with the state that holds them.
     const solvane::ScopedExternalNames names (xml.namesOthers);
-    if (xml.element == nullptr || !xml.element->hasTagName (apvts.state.getType().toString()))
+    // The root's name as the plug-in writes it: JUCE's hasTagName ignores case, and asserts where
+    // that alone makes it match.
+    if (xml.element == nullptr || xml.element->getTagName() != apvts.state.getType().toString())
         return;
 
     auto state = juce::ValueTree::fromXml (*xml.element);

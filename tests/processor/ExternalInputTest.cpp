@@ -505,7 +505,7 @@ TEST (ExternalXmlRootReader, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
             SCOPED_TRACE (juce::String (locale) + ": " + what);
             const auto whole = solvane::parseExternalXml (text);
             const auto root = solvane::parseExternalXmlRoot (text, read);
-            ASSERT_EQ (root != nullptr, whole != nullptr && whole->hasTagName ("root"));
+            ASSERT_EQ (root != nullptr, whole != nullptr && whole->getTagName() == "root");
             if (root == nullptr)
                 continue;
 

@@ -113,6 +113,7 @@ TEST (HostState, ForeignOrEmptyBlocksChangeNothing)
         {"garbage", juce::MemoryBlock (garbage, sizeof (garbage))},
         {"plain XML text", juce::MemoryBlock (rightRoot.toRawUTF8(), rightRoot.getNumBytesAsUTF8())},
         {"another plug-in", blockFromXml (stateXml ("", {{"output", "0"}}, {}, "OtherSynthState"))},
+        {"a root named ours but for case", blockFromXml (stateXml ("", {{"output", "0"}}, {}, "SolvaneOrvinxParameters"))},
         {"text that is not UTF-8", blockAroundBytes (notUtf8, sizeof (notUtf8) - 1)},
     };
 
