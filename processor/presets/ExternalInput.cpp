@@ -874,7 +874,7 @@ juce::String asUnicodeScalarValues (const juce::String& text)
         const auto c = static_cast<juce::uint32> (p.getAndAdvance());
         if (c == 0)
             continue;
-        characters.push_back (c > maximumCharacter || (c >= 0xd800 && c <= 0xdfff) ? replacement : static_cast<juce_wchar> (c));
+        characters.push_back (isUnicodeScalarValue (c) ? static_cast<juce_wchar> (c) : replacement);
     }
     characters.push_back (0);
     return juce::String (juce::CharPointer_UTF32 (characters.data()));

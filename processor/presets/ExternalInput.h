@@ -54,6 +54,12 @@ constexpr size_t maximumExternalXmlNames = 4096;
 constexpr int maximumExternalNameCharacters = 1024;
 static_assert (4 * static_cast<size_t> (maximumExternalNameCharacters) <= maximumExternalXmlValueBytes / 2);
 
+// Whether the character is a Unicode scalar value: no surrogate, nothing beyond U+10FFFF.
+constexpr bool isUnicodeScalarValue (juce::uint32 c)
+{
+    return c <= 0x10ffff && (c < 0xd800 || c > 0xdfff);
+}
+
 // The text with each character that is no Unicode scalar value (a surrogate, or one beyond
 // U+10FFFF, which JUCE's decoder makes of bytes that are not UTF-8 and its XML parser of a
 // reference) replaced by U+FFFD, and every character in its shortest UTF-8 form; a character 0

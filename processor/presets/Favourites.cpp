@@ -62,7 +62,7 @@ bool appendUtf8Line (std::string& text, const unsigned char* line, size_t size)
                 return false;
             c = (c << 6) | (line[i + k] & 0x3fu);
         }
-        if (c > 0x10ffff || (c >= 0xd800 && c <= 0xdfff))
+        if (!solvane::isUnicodeScalarValue (c))
             return false;
         if (c != 0)
             appendCharacter (text, static_cast<juce_wchar> (c));

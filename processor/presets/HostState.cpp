@@ -381,9 +381,10 @@ void SolvaneOrvinXAudioProcessor::getStateInformation (juce::MemoryBlock& destDa
 
 // A restore takes time in proportion to the block, which is no larger than any outside input: the
 // reader of outside text parses it, the tree is built once, the embedded sounds and the elements
-// that another names the same parameter after leave it in one pass, the migrations find all their parameters in one pass over the
-// children, what would not read back is found in one pass, and the parameter state takes the tree in one pass. The reader keeps
-// only the first of a repeated attribute: it is the one a restore reads, and a tree holding both would be saved with the last.
+// that another names the same parameter after leave it in one pass, the migrations find all their
+// parameters in one pass over the children, what would not read back is found in one pass, and the
+// parameter state takes the tree in one pass. The reader keeps only the first of a repeated
+// attribute: it is the one a restore reads, and a tree holding both would be saved with the last.
 void SolvaneOrvinXAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
     const auto& ownNames = stateNames (apvts.state.getType());
