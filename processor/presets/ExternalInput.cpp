@@ -196,10 +196,11 @@ public:
                 case Child::element:
                 {
                     const auto element = readElementStart();
-                    // The parser gives nothing for a text where a start tag breaks off (a character
-                    // no attribute holds, a name without '=', no name at all): left out, such a
-                    // tag would no longer stop it.
-                    if ((startsElementLeftOut || elementLeftOutDepth > 0) && element != Element::opens && !startTagClosed)
+                    // The parser gives nothing for a text where a start tag breaks off in error (a
+                    // character no attribute holds, a name without '=', no name at all): left out,
+                    // such a tag would no longer stop it. A value without quotes ends the tag
+                    // without one, and the parser reads on from there as the reader does.
+                    if ((startsElementLeftOut || elementLeftOutDepth > 0) && startTagFailed)
                         refused = true;
                     switch (element)
                     {
@@ -558,7 +559,7 @@ private:
     // An element's start tag, up to where the parser would read its children.
     Element readElementStart()
     {
-        startTagClosed = false;
+        startTagFailed = false;
         skipWhiteSpace();
         if (outOfData || *input != '<')
             return Element::none;
@@ -571,7 +572,10 @@ private:
             skipWhiteSpace();
             nameEnd = endOfName (input);
             if (refused || nameEnd == input)
+            {
+                startTagFailed = true;
                 return Element::none;
+            }
         }
         noteName (input, nameEnd);
         const auto nameStart = input;
@@ -612,7 +616,6 @@ private:
             if (c == '/' && input[1] == '>')
             {
                 input += 2;
-                startTagClosed = true;
                 return Element::closed;
             }
             if (c == '>')
@@ -621,7 +624,10 @@ private:
                 return Element::opens;
             }
             if (!isNameCharacter (c))
+            {
+                startTagFailed = !outOfData;
                 return Element::closed;
+            }
 
             const auto attributeStart = input;
             const auto attributeNameEnd = endOfName (input);
@@ -629,7 +635,10 @@ private:
             input = attributeNameEnd;
             skipWhiteSpace();
             if (refused || readNextChar() != '=')
+            {
+                startTagFailed = true;
                 return Element::closed;
+            }
             skipWhiteSpace();
             if (refused || (*input != '"' && *input != '\''))
                 return Element::closed;
@@ -730,7 +739,7 @@ private:
     bool readRoot = false;
     // An element left out, from its start tag to the depth at which the parser leaves it.
     bool startsElementLeftOut = false;
-    bool startTagClosed = false; // the last start tag read ended with "/>"
+    bool startTagFailed = false; // the last start tag read broke off where the parser fails
     int elementLeftOutDepth = 0;
     Text elementLeftOut{nullptr};
     std::unordered_set<std::string_view, solvane::ExternalTextHash> names;

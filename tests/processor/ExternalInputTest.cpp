@@ -423,6 +423,9 @@ TEST (ExternalXml, LeavesOutWhatJucesElementRefusesAndReadsTheRestAsJuceDoes)
         {"such an element whose start tag breaks off", "<a><1b #=\"v\"/>t<c/></a>", nullptr},
         {"a start tag breaking off inside one", "<a><1b><c d/></1b></a>", nullptr},
         {"a tag without a name inside one", "<a><1b><></1b></a>", nullptr},
+        // A value without quotes ends the start tag; the parser reads on from there, as text.
+        {"such an element whose value has no quotes", "<a><1b k=v\"/>t<c/></a>", "<a><c/></a>"},
+        {"a value without quotes inside one", "<a><1b><c d=e/></1b><f/></a>", "<a><f/></a>"},
         {"such an attribute's value cut off by the end", "<a><b 1x=\"1", nullptr},
     };
     for (const auto* locale : testsupport::characterLocales)
@@ -490,6 +493,7 @@ TEST (ExternalXmlRootReader, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
         {"an unquoted value inside", "<root a=\"1\"><e x=1/></root>"},
         {"an unmatched quote inside", "<root a=\"1\"><e x=\"1/></root>"},
         {"a missing name inside", "<root a=\"1\"><></root>"},
+        {"an unquoted value in an element JUCE's refuses", "<root a=\"1\"><1e k=\x1ev\"/>t<z/></root>"},
         {"names JUCE's element refuses inside", "<root a=\"1\" 1z=\"2\"><1c x=\"1\"><d/></1c><e -y=\"1\"/></root>"},
         {"a root of a name JUCE's element refuses", "<1root a=\"1\"/>"},
         {"a reference beyond Unicode", "<root a=\"&#x110000;\"/>"},
