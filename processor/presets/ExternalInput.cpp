@@ -196,12 +196,6 @@ public:
                 case Child::element:
                 {
                     const auto element = readElementStart();
-                    // The parser gives nothing for a text where a start tag breaks off in error (a
-                    // character no attribute holds, a name without '=', no name at all): left out,
-                    // such a tag would no longer stop it. A value without quotes ends the tag
-                    // without one, and the parser reads on from there as the reader does.
-                    if ((startsElementLeftOut || elementLeftOutDepth > 0) && startTagFailed)
-                        refused = true;
                     switch (element)
                     {
                         case Element::none:
@@ -274,6 +268,15 @@ private:
             names.size() > solvane::maximumExternalXmlNames)
             refused = true;
     }
+
+    // A start tag that breaks off in error: a character no attribute holds, a name without '=',
+    // no name at all (a value without quotes ends the tag without one). The parser notes the error
+    // and reads on, and gives nothing at the end unless a reference it can't read comes later,
+    // which it notes as no error, taking the first back. What the reader leaves out would then
+    // decide whether there is a tree: left out, such a tag or reference no longer counts, and the
+    // reader of the root alone leaves out other parts than the whole reader. Nothing the plug-in
+    // writes holds such a tag, so the text is refused.
+    void refuseBrokenStartTag() { refused = true; }
 
     bool atCommentStart() const { return input[1] == '!' && input[2] == '-' && input[3] == '-'; }
 
@@ -559,7 +562,6 @@ private:
     // An element's start tag, up to where the parser would read its children.
     Element readElementStart()
     {
-        startTagFailed = false;
         skipWhiteSpace();
         if (outOfData || *input != '<')
             return Element::none;
@@ -573,7 +575,7 @@ private:
             nameEnd = endOfName (input);
             if (refused || nameEnd == input)
             {
-                startTagFailed = true;
+                refuseBrokenStartTag();
                 return Element::none;
             }
         }
@@ -625,7 +627,9 @@ private:
             }
             if (!isNameCharacter (c))
             {
-                startTagFailed = !outOfData;
+                // Where the text ends, the parser notes nothing here.
+                if (!outOfData)
+                    refuseBrokenStartTag();
                 return Element::closed;
             }
 
@@ -636,7 +640,7 @@ private:
             skipWhiteSpace();
             if (refused || readNextChar() != '=')
             {
-                startTagFailed = true;
+                refuseBrokenStartTag();
                 return Element::closed;
             }
             skipWhiteSpace();
@@ -739,7 +743,6 @@ private:
     bool readRoot = false;
     // An element left out, from its start tag to the depth at which the parser leaves it.
     bool startsElementLeftOut = false;
-    bool startTagFailed = false; // the last start tag read broke off where the parser fails
     int elementLeftOutDepth = 0;
     Text elementLeftOut{nullptr};
     std::unordered_set<std::string_view, solvane::ExternalTextHash> names;

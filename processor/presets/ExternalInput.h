@@ -127,6 +127,9 @@ AttributeReading attributeReading (const AttributeAsWritten& attribute);
 //    are no UTF-8 (as the text's own bytes may not be);
 //  - its root element has a name that JUCE's element refuses (XmlElement::isValidXmlName);
 //  - an attribute whose name JUCE's element refuses has a value the text's end cuts off;
+//  - a start tag breaks off in error (a character no attribute holds, a name without '=', no
+//    name at all). The parser gives nothing for such a text, unless a reference it can't read
+//    comes later and takes the error back; what the reader leaves out would decide which;
 //  - the parser would never finish: it reads an element's processing instruction that text
 //    follows again and again;
 //  - the parser would search ahead and find no end: a comment without "-->", an instruction or

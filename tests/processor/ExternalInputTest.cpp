@@ -419,10 +419,14 @@ TEST (ExternalXml, LeavesOutWhatJucesElementRefusesAndReadsTheRestAsJuceDoes)
         {"a block and a text under one name in the tree", "<a base64:base64:x=\"1.AA\" base64:x=\"s\"/>",
          "<a base64:base64:x=\"1.AA\"/>"},
         {"a root of such a name", "<1a x=\"1\"/>", nullptr},
-        // JUCE's parser gives nothing where a start tag breaks off; the tag is not left out.
+        // JUCE's parser gives nothing where a start tag breaks off, unless a reference it can't
+        // read comes later; such a text is refused, whatever is left out of it.
         {"such an element whose start tag breaks off", "<a><1b #=\"v\"/>t<c/></a>", nullptr},
         {"a start tag breaking off inside one", "<a><1b><c d/></1b></a>", nullptr},
         {"a tag without a name inside one", "<a><1b><></1b></a>", nullptr},
+        {"such a start tag, then a reference the parser can't read", "<a><1b #=\"v\"/>&#xZ;<c/></a>", nullptr},
+        {"a start tag breaking off, then such a reference in one", "<a><b #=\"v\"/><1c>&#xZ;</1c></a>", nullptr},
+        {"a start tag breaking off kept, then such a reference", "<a><b x/>&#xZ;<c/></a>", nullptr},
         // A value without quotes ends the start tag; the parser reads on from there, as text.
         {"such an element whose value has no quotes", "<a><1b k=v\"/>t<c/></a>", "<a><c/></a>"},
         {"a value without quotes inside one", "<a><1b><c d=e/></1b><f/></a>", "<a><f/></a>"},
@@ -494,6 +498,9 @@ TEST (ExternalXmlRootReader, ReadsTheRootsAttributesAloneAsTheWholeReaderWould)
         {"an unmatched quote inside", "<root a=\"1\"><e x=\"1/></root>"},
         {"a missing name inside", "<root a=\"1\"><></root>"},
         {"an unquoted value in an element JUCE's refuses", "<root a=\"1\"><1e k=\x1ev\"/>t<z/></root>"},
+        {"a start tag breaking off, then a reference the parser can't read", "<root a=\"1\"><1e #=\"v\"/>t&#xZ;<z/></root>"},
+        {"a start tag breaking off, then such a reference in an unread value",
+         "<root a=\"1\"><e #=\"v\"/><c q=\"&#x1100'00;\"/></root>"},
         {"names JUCE's element refuses inside", "<root a=\"1\" 1z=\"2\"><1c x=\"1\"><d/></1c><e -y=\"1\"/></root>"},
         {"a root of a name JUCE's element refuses", "<1root a=\"1\"/>"},
         {"a reference beyond Unicode", "<root a=\"&#x110000;\"/>"},
