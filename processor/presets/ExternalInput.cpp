@@ -195,8 +195,7 @@ public:
                     break;
                 case Child::element:
                 {
-                    const auto element = readElementStart();
-                    switch (element)
+                    switch (readElementStart())
                     {
                         case Element::none:
                             --depth;
