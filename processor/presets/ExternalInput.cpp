@@ -33,9 +33,6 @@ Text endOfName (Text p)
     return p;
 }
 
-// The last character of Unicode.
-constexpr juce::uint32 maximumCharacter = 0x10ffff;
-
 // Names as JUCE's XML element takes them (XmlElement::isValidXmlName, which its constructors
 // assert): the parser reads any run of name characters, a digit, '-' or '.' first among them,
 // and letters beyond those that XML names hold.
@@ -369,7 +366,7 @@ private:
             // JUCE holds the character as the code's low 32 bits. One beyond U+10FFFF would be
             // held as bytes that are no UTF-8, as the scan refuses them in the text itself.
             const auto character = static_cast<juce_wchar> (code);
-            if (static_cast<juce::uint32> (character) > maximumCharacter)
+            if (static_cast<juce::uint32> (character) > solvane::maximumUnicodeCharacter)
             {
                 refused = true;
                 return 0;

@@ -54,10 +54,13 @@ constexpr size_t maximumExternalXmlNames = 4096;
 constexpr int maximumExternalNameCharacters = 1024;
 static_assert (4 * static_cast<size_t> (maximumExternalNameCharacters) <= maximumExternalXmlValueBytes / 2);
 
+// The last character of Unicode.
+constexpr juce::uint32 maximumUnicodeCharacter = 0x10ffff;
+
 // Whether the character is a Unicode scalar value: no surrogate, nothing beyond U+10FFFF.
 constexpr bool isUnicodeScalarValue (juce::uint32 c)
 {
-    return c <= 0x10ffff && (c < 0xd800 || c > 0xdfff);
+    return c <= maximumUnicodeCharacter && (c < 0xd800 || c > 0xdfff);
 }
 
 // The text with each character that is no Unicode scalar value (a surrogate, or one beyond

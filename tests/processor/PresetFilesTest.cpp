@@ -164,8 +164,6 @@ TEST_F (PresetFiles, LoadingAFileMakesItCurrentWithoutCopyingIt)
     outside.deleteFile();
 }
 
-// A preset file must not be able to read other files, hang the start-up scan or exhaust
-// memory: external entities are never resolved, and only small regular files are read.
 // A value beyond its parameter's range loads at the nearest end, as the parameter takes it.
 TEST_F (PresetFiles, ValuesBeyondTheirRangeLoadAtTheirEnds)
 {
@@ -178,6 +176,8 @@ TEST_F (PresetFiles, ValuesBeyondTheirRangeLoadAtTheirEnds)
     EXPECT_EQ (parameters.getRawParameterValue ("filter1Cutoff")->load(), 20.0f);
 }
 
+// A preset file must not be able to read other files, hang the start-up scan or exhaust
+// memory: external entities are never resolved, and only small regular files are read.
 TEST_F (PresetFiles, HostileFilesNeitherLeakNorHang)
 {
     const auto secret = presetFolder().getParentDirectory().getChildFile ("secret.txt");
